@@ -1,0 +1,18 @@
+// The located game installation, held by the main window for its life.
+#pragma once
+
+#include <string>
+
+namespace dv {
+
+struct GameInstall {
+    std::string appFolder;    // the program's own folder, with a trailing separator
+    std::string gamePath;     // the game folder, with a trailing separator
+    std::string dataPath;     // gamePath + the profile's data folder
+    std::string demosPath;    // dataPath + "demos" + separator
+    std::string gameDrive;    // first character of gamePath
+    std::string versionText;
+    std::string demoPattern;
+};
+
+} // namespace dv

@@ -1,0 +1,122 @@
+#include <string>
+#include <vector>
+
+#include "install/Discovery.h"
+#include "install/StartupSteps.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "results/ResultsArchive.h"
+#include "settings/SaveSlots.h"
+#include "ui/Handlers.h"
+
+namespace dv {
+
+void detectGameVersion(App& app) {
+    GameInstall& gi = app.install;
+    if (app.profile.demoVersions.empty()) {
+        gi.versionText = "n/a";
+        gi.demoPattern = "n/a";
+        return;
+    }
+    for (const auto& row : app.profile.demoVersions) {
+        auto names = listFiles(gi.dataPath + row.pattern);
+        std::string first = names.empty() ? std::string() : names.front();
+        if (first == row.fileName) {
+            gi.versionText = row.versionText;
+            gi.demoPattern = row.demoPattern;
+            return;
+        }
+    }
+    app.say(app.profile.noPakMessage);
+    app.end();
+}
+
+void fillDemoList(App& app) {
+    FormView& v = app.view;
+    v.clearItems("DemoList");
+    if (app.profile.demoListing == DemoListing::MatchPattern) {
+        for (const auto& d : app.profile.builtInDemos(app.install.demoPattern)) v.addItem("DemoList", d);
+        for (const auto& n : listFiles(app.install.demosPath + app.install.demoPattern)) v.addItem("DemoList", n);
+    } else {
+        for (const auto& n : listFiles(app.install.demosPath)) v.addItem("DemoList", n);
+    }
+    if (v.itemCount("DemoList") > 0) v.setSelectedIndex("DemoList", 0);
+}
+
+void setGamePath(App& app, const std::string& gamePath) {
+    GameInstall& gi = app.install;
+    gi.gamePath = gamePath;
+    gi.dataPath = gamePath + app.profile.dataFolder;
+    gi.demosPath = gi.dataPath + "demos" + kSep;
+    gi.gameDrive = gamePath.substr(0, 1);
+    app.view.setEnabled("TEXT_BOX_Q3_Path", true);
+    app.view.setText("TEXT_BOX_Q3_Path", gamePath);
+    app.view.setEnabled("TEXT_BOX_Q3_Path", false);
+}
+
+void showVersion(App& app) {
+    FormView& v = app.view;
+    v.setEnabled("TEXT_BOX_Q3_Version", true);
+    v.setText("TEXT_BOX_Q3_Version", app.install.versionText);
+    v.setEnabled("TEXT_BOX_Q3_Version", false);
+    v.setEnabled("TEXT_BOX_Available_Versions", true);
+    v.setText("TEXT_BOX_Available_Versions", app.install.demoPattern);
+    v.setEnabled("TEXT_BOX_Available_Versions", false);
+}
+
+bool readPathFile(App& app, std::string& gamePath) {
+    std::vector<std::string> lines;
+    if (!readLines(app.pathFilePath, lines) || lines.empty() || lines.front().empty()) return false;
+    gamePath = lines.front();
+    return true;
+}
+
+void Form_Load(App& app) {
+    // 1. Only one instance at a time.
+    if (app.platform.otherInstanceRunning()) {
+        app.say("Already Running");
+        app.end();
+        return;
+    }
+    // 2. Fixed locations beside the program.
+    app.pathFilePath = app.install.appFolder + app.profile.pathFile;
+    app.slotPrefix = app.install.appFolder + "User Settings" + kSep + "save";
+    // 3, 4. Slot 1's description and the slot list.
+    showSlotDescription(app, 1);
+    fillSlotList(app);
+    // 5. The game folder: the path file, or discovery. An empty path file counts as missing.
+    std::string gamePath;
+    bool trapped = false;
+    if (!(existsExact(app.install.appFolder, app.profile.pathFile) && readPathFile(app, gamePath))) {
+        if (!startupDiscovery(app, trapped)) return;  // the program has ended
+        // 6. Read back what discovery stored.
+        if (!readPathFile(app, gamePath)) {
+            if (trapped) discoveryTrap(app);
+            else app.end();
+            return;
+        }
+    }
+    setGamePath(app, gamePath);
+    // 7, 8. Version and demo pattern.
+    detectGameVersion(app);
+    if (app.ended) return;
+    showVersion(app);
+    // 9. Demos.
+    fillDemoList(app);
+    // 10. Results archive.
+    fillResultsArchive(app);
+    // 11.
+    app.view.setText("ResultsText", "");
+}
+
+void override_Click(App& app) {
+    if (!app.profile.hasOverride) return;
+    app.say(app.profile.overrideWarning);
+    FormView& v = app.view;
+    v.clearItems("DemoList");
+    for (const auto& d : app.profile.builtInDemos(app.install.demoPattern)) v.addItem("DemoList", d);
+    for (const auto& n : listFiles(app.install.demosPath)) v.addItem("DemoList", n);
+    if (v.itemCount("DemoList") > 0) v.setSelectedIndex("DemoList", 0);
+}
+
+} // namespace dv

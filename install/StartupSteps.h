@@ -1,0 +1,22 @@
+// Start-up steps that relocation runs again.
+#pragma once
+
+#include <string>
+
+#include "ui/App.h"
+
+namespace dv {
+
+// Sets versionText and demoPattern from the pak files; with none recognised it
+// says so and ends the program.
+void detectGameVersion(App& app);
+// Re-fills DemoList for the current demo pattern and selects the first entry.
+void fillDemoList(App& app);
+// Sets gamePath and the paths derived from it, and shows it.
+void setGamePath(App& app, const std::string& gamePath);
+// Shows versionText and demoPattern in their boxes.
+void showVersion(App& app);
+// Reads line 1 of the path file; false when missing or empty.
+bool readPathFile(App& app, std::string& gamePath);
+
+} // namespace dv

@@ -1,0 +1,49 @@
+// File-system operations with the semantics the program relies on: a wildcard
+// listing of ordinary files (matched without regard to case, names in name
+// order), existence by exact name, and whole-file text reads and writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dv {
+
+// Lists the ordinary files matching `pathWithPattern` ("folder/" lists every
+// file, "folder/*.dm_67" or "folder/pak7.pk3" filter). No folders, no hidden
+// dot-files. The pattern (with * and ?) matches without regard to case, as on
+// Windows; names come back without their folder, sorted by name. A missing
+// folder gives an empty list.
+std::vector<std::string> listFiles(const std::string& pathWithPattern);
+
+// True when a listing of `folder` + `name` returns exactly `name`, case included.
+bool existsExact(const std::string& folder, const std::string& name);
+
+// Case-insensitive wildcard match (* and ?), as the Windows listing does.
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+// Reads a whole file. Returns false when it cannot be read.
+bool readFile(const std::string& path, std::string& content);
+
+// Splits text into lines at CR LF, bare LF or bare CR. A final line ending does
+// not start another line.
+std::vector<std::string> splitLines(const std::string& text);
+
+// Reads a text file as lines (see splitLines). Returns false when unreadable.
+bool readLines(const std::string& path, std::vector<std::string>& lines);
+
+// Writes `content` to `path` safely: into a temporary file in the same folder,
+// then renamed over the target, so a failure never leaves a damaged file.
+// Returns false (and leaves any earlier file untouched) on failure; `error`
+// then holds a short reason.
+bool writeFileAtomic(const std::string& path, const std::string& content, std::string* error = nullptr);
+
+// Joins lines with CR LF after each one.
+std::string joinCrlf(const std::vector<std::string>& lines);
+
+// Copies `from` onto `to`, replacing it. Returns false on failure.
+bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// Deletes a file. Returns false on failure.
+bool removeFile(const std::string& path, std::string* error = nullptr);
+
+} // namespace dv

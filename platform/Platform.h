@@ -1,0 +1,76 @@
+// The services the program needs from the operating system and the desktop.
+// The programs use the Qt implementation; the scenario harness swaps in a
+// scripted one. Everything above this layer is plain C++.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dv {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageSpec {
+    std::string text;
+    std::string title;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    Answer defaultButton = Answer::OK;
+    std::string helpFile;   // empty: no help file
+    int helpTopic = 0;
+};
+
+// A value read from the registry (HKEY_LOCAL_MACHINE only).
+struct RegistryValue {
+    enum class Kind { Missing, String, Number, Other };
+    Kind kind = Kind::Missing;
+    std::string text;        // Kind::String: the text, without its terminating NUL
+    std::uint32_t number = 0; // Kind::Number
+};
+
+struct DateTime {
+    int year = 2002, month = 12, day = 6, hour = 19, minute = 15, second = 2;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box; returns the button pressed.
+    virtual Answer message(const MessageSpec& spec) = 0;
+    // One-line input box; Cancel returns an empty text.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // Open-file dialog named `dialogName` (the window's dialog control);
+    // returns the chosen full path, or an empty text when cancelled.
+    virtual std::string openFile(const std::string& dialogName, const std::string& filter,
+                                 const std::string& initialFolder) = 0;
+    virtual RegistryValue readRegistry(const std::string& key, const std::string& valueName) = 0;
+    // The local date and time now.
+    virtual DateTime now() = 0;
+    // The system's long date format for `t` (English: "Friday, December 06, 2002").
+    virtual std::string longDate(const DateTime& t) = 0;
+    // Whether an earlier instance of this program is already running.
+    virtual bool otherInstanceRunning() = 0;
+    // Starts a program without waiting; false when it could not be started.
+    virtual bool startProgram(const std::string& commandLine, const std::string& workingFolder) = 0;
+    // The shell's "open" action on a web or mail address.
+    virtual void shellOpen(const std::string& address) = 0;
+    // Types `keys` (send-keys notation) into the foreground program.
+    virtual void sendKeys(const std::string& keys, bool wait) = 0;
+};
+
+} // namespace dv
+
+namespace dv {
+
+// Thrown by a platform service that cannot go on (the scenario harness uses it
+// when a dialog has no scripted answer). The window stops the running handler.
+struct PlatformAbort {
+    std::string what;
+};
+
+} // namespace dv

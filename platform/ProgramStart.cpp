@@ -1,0 +1,202 @@
+#include "platform/ProgramStart.h"
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace dv {
+
+std::vector<std::string> splitCommandLine(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool inQuotes = false, have = false;
+    for (char c : line) {
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            have = true;
+        } else if (!inQuotes && (c == ' ' || c == '\t')) {
+            if (have) words.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (have) words.push_back(cur);
+    return words;
+}
+
+std::string resolveProgram(const std::string& program, const std::string& workingFolder) {
+    if (program.find('/') != std::string::npos || program.find('\\') != std::string::npos) return program;
+    if (!workingFolder.empty()) {
+        auto names = listFiles(withTrailingSep(workingFolder) + program);
+        if (!names.empty()) return withTrailingSep(workingFolder) + names.front();
+    }
+    return program;
+}
+
+#ifdef _WIN32
+
+bool startDetached(const std::string& commandLine, const std::string& workingFolder, std::string* error) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION pi{};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi)) {
+        if (error) *error = "error " + std::to_string(GetLastError());
+        return false;
+    }
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+
+bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,
+                int& exitCode, bool& timedOut) {
+    timedOut = false;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi))
+        return false;
+    DWORD r = WaitForSingleObject(pi.hProcess, static_cast<DWORD>(timeoutSeconds * 1000));
+    if (r == WAIT_TIMEOUT) {
+        TerminateProcess(pi.hProcess, 1);
+        timedOut = true;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    exitCode = static_cast<int>(code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return !timedOut;
+}
+
+#else
+
+namespace {
+
+// Forks and execs; the child runs in its own process group. Returns the pid,
+// or -1 with `error` set when the exec failed.
+pid_t spawn(const std::string& commandLine, const std::string& workingFolder, bool detach, std::string* error) {
+    auto words = splitCommandLine(commandLine);
+    if (words.empty()) {
+        if (error) *error = "empty command line";
+        return -1;
+    }
+    std::string program = resolveProgram(words[0], workingFolder);
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    for (std::size_t i = 1; i < words.size(); ++i) argv.push_back(words[i].data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        if (error) *error = std::strerror(errno);
+        return -1;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        setpgid(0, 0);
+        if (detach) {
+            // A second fork so the started program is not our child.
+            pid_t inner = fork();
+            if (inner < 0) _exit(127);
+            if (inner > 0) _exit(0);
+            setsid();
+        }
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) {
+            int e = errno;
+            (void)!write(fds[1], &e, sizeof e);
+            _exit(127);
+        }
+        if (program.find('/') != std::string::npos) execv(program.c_str(), argv.data());
+        else execvp(program.c_str(), argv.data());
+        int e = errno;
+        (void)!write(fds[1], &e, sizeof e);
+        _exit(127);
+    }
+    close(fds[1]);
+    int childErrno = 0;
+    ssize_t n;
+    do {
+        n = read(fds[0], &childErrno, sizeof childErrno);
+    } while (n < 0 && errno == EINTR);
+    close(fds[0]);
+    if (detach) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    if (n > 0) {
+        if (!detach) waitpid(pid, nullptr, 0);
+        if (error) *error = std::strerror(childErrno);
+        return -1;
+    }
+    return pid;
+}
+
+} // namespace
+
+bool startDetached(const std::string& commandLine, const std::string& workingFolder, std::string* error) {
+    return spawn(commandLine, workingFolder, true, error) >= 0;
+}
+
+bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,
+                int& exitCode, bool& timedOut) {
+    timedOut = false;
+    pid_t pid = spawn(commandLine, workingFolder, false, nullptr);
+    if (pid < 0) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    int status = 0;
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            timedOut = true;
+            kill(-pid, SIGTERM);
+            auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (waitpid(pid, &status, WNOHANG) != pid) {
+                if (std::chrono::steady_clock::now() >= grace) {
+                    kill(-pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) exitCode = 128 + WTERMSIG(status);
+    return !timedOut;
+}
+
+#endif
+
+} // namespace dv

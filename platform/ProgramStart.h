@@ -1,0 +1,29 @@
+// Starting programs from a Windows-style command line, without a shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dv {
+
+// Splits a command line into the program and its arguments: blanks separate
+// words, double quotes group them.
+std::vector<std::string> splitCommandLine(const std::string& commandLine);
+
+// Finds `program` for a start in `workingFolder`: a file of that name in the
+// working folder, matched without regard to case (so "wolfmp.exe" finds
+// "WolfMP.exe"); a name with a separator as it is; otherwise the name itself
+// (found on the search path).
+std::string resolveProgram(const std::string& program, const std::string& workingFolder);
+
+// Starts the command line in `workingFolder` without waiting. False when the
+// program could not be started.
+bool startDetached(const std::string& commandLine, const std::string& workingFolder, std::string* error = nullptr);
+
+// Runs the command line in `workingFolder` and waits up to `timeoutSeconds`.
+// Returns false on a time-out (the program and its children are then ended)
+// or when it could not be started; `exitCode` holds the program's exit code.
+bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,
+                int& exitCode, bool& timedOut);
+
+} // namespace dv

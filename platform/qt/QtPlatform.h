@@ -1,0 +1,38 @@
+// The platform services of the desktop programs, on Qt.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/Platform.h"
+
+class QLocalServer;
+class QWidget;
+
+namespace dv {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    Answer message(const MessageSpec& spec) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string openFile(const std::string& dialogName, const std::string& filter,
+                         const std::string& initialFolder) override;
+    RegistryValue readRegistry(const std::string& key, const std::string& valueName) override;
+    DateTime now() override;
+    std::string longDate(const DateTime& t) override;
+    bool otherInstanceRunning() override;
+    bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
+    void shellOpen(const std::string& address) override;
+    void sendKeys(const std::string& keys, bool wait) override;
+
+private:
+    QWidget* owner_ = nullptr;
+    std::unique_ptr<QLocalServer> instanceServer_;
+};
+
+} // namespace dv

@@ -1,0 +1,73 @@
+// Platform services answered from a scenario script, with every dialog and
+// every program start written to the transcript.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace dv {
+
+// Quotes a text for the transcript: "..." with \" \\ \r \n \t \b escapes.
+std::string quoteText(const std::string& text);
+
+class ScriptedPlatform : public Platform {
+public:
+    explicit ScriptedPlatform(std::ostream& out) : out_(out) {}
+
+    // Setup.
+    void setRegistry(const std::string& key, const std::string& name, const RegistryValue& value);
+    void setOtherInstance(bool running) { otherInstance_ = running; }
+    void setClock(const DateTime& t) { clock_ = t; }
+
+    // Queued answers.
+    void queueAnswer(Answer a) { answers_.push_back(a); }
+    void queueInput(const std::string& text, bool cancel) { inputs_.push_back({text, cancel}); }
+    void queueOpenFile(const std::string& path, bool cancel) { files_.push_back({path, cancel}); }
+    // A description of the answers still queued; empty when none.
+    std::string leftOver() const;
+
+    // The last started program.
+    bool hasStarted() const { return started_; }
+    const std::string& lastCommand() const { return lastCommand_; }
+    const std::string& lastFolder() const { return lastFolder_; }
+
+    // Writes one transcript line.
+    void event(const std::string& line);
+
+    Answer message(const MessageSpec& spec) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string openFile(const std::string& dialogName, const std::string& filter,
+                         const std::string& initialFolder) override;
+    RegistryValue readRegistry(const std::string& key, const std::string& valueName) override;
+    DateTime now() override { return clock_; }
+    std::string longDate(const DateTime& t) override;
+    bool otherInstanceRunning() override { return otherInstance_; }
+    bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
+    void shellOpen(const std::string& address) override;
+    void sendKeys(const std::string& keys, bool wait) override;
+
+private:
+    struct Queued {
+        std::string text;
+        bool cancel;
+    };
+    std::ostream& out_;
+    std::map<std::string, RegistryValue> registry_;
+    bool otherInstance_ = false;
+    DateTime clock_;
+    std::deque<Answer> answers_;
+    std::deque<Queued> inputs_;
+    std::deque<Queued> files_;
+    bool started_ = false;
+    std::string lastCommand_, lastFolder_;
+};
+
+const char* answerName(Answer a);
+bool parseAnswer(const std::string& word, Answer& a);
+
+} // namespace dv

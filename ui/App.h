@@ -1,0 +1,37 @@
+// Everything a command handler works with: the edition's profile, the platform
+// services, the window, and the located installation.
+#pragma once
+
+#include <string>
+
+#include "install/GameInstall.h"
+#include "platform/Platform.h"
+#include "profile/GameProfile.h"
+#include "ui/FormView.h"
+
+namespace dv {
+
+struct App {
+    App(const GameProfile& p, Platform& pl, FormView& v, std::string programFolder)
+        : profile(p), platform(pl), view(v) {
+        install.appFolder = std::move(programFolder);
+    }
+
+    const GameProfile& profile;
+    Platform& platform;
+    FormView& view;
+    GameInstall install;
+
+    std::string pathFilePath;   // program folder + pathFile
+    std::string slotPrefix;     // program folder + "User Settings/save"
+    bool ended = false;         // the program has closed its windows
+
+    // Shows an OK message titled appTitle.
+    void say(const std::string& text) const;
+    // Ends the program: closes every window.
+    void end();
+
+    std::string resultsFolder() const;  // program folder + "User Results" + separator
+};
+
+} // namespace dv

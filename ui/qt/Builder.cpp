@@ -1,0 +1,155 @@
+#include "ui/qt/Builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "ui/qt/Form1.h"
+
+namespace dv {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void tip(QWidget* w, const std::string& t) {
+    if (!t.empty()) w->setToolTip(q(t));
+}
+
+void paintRed(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    pal.setColor(QPalette::Text, QColor(0xC0, 0, 0));
+    pal.setColor(QPalette::ButtonText, QColor(0xC0, 0, 0));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+QCheckBox* Builder::check(const std::string& name, const std::string& caption, bool checked,
+                          const std::string& t, bool red) {
+    auto* w = new QCheckBox(q(caption));
+    w->setChecked(checked);
+    tip(w, t);
+    if (red) paintRed(w);
+    form_.registerControl(name, ControlKind::CheckBox, w);
+    return w;
+}
+
+QRadioButton* Builder::option(const std::string& name, const std::string& caption, const std::string& group,
+                              bool selected, const std::string& t) {
+    auto* w = new QRadioButton(q(caption));
+    w->setAutoExclusive(false);
+    w->setChecked(selected);
+    tip(w, t);
+    form_.registerControl(name, ControlKind::Option, w, group);
+    return w;
+}
+
+QLineEdit* Builder::text(const std::string& name, const std::string& text, bool enabled, const std::string& t) {
+    auto* w = new QLineEdit(q(text));
+    w->setEnabled(enabled);
+    tip(w, t);
+    form_.registerControl(name, ControlKind::TextBox, w);
+    return w;
+}
+
+QPlainTextEdit* Builder::multiText(const std::string& name) {
+    auto* w = new QPlainTextEdit;
+    w->setReadOnly(true);
+    w->setProperty("rawText", QString());
+    w->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f("Lucida Console");
+    if (!QFontInfo(f).exactMatch()) f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    w->setFont(f);
+    form_.registerControl(name, ControlKind::TextBox, w);
+    return w;
+}
+
+QScrollBar* Builder::slider(const std::string& name, int min, int max, int value) {
+    auto* w = new QScrollBar(Qt::Horizontal);
+    w->setRange(min, max);
+    w->setValue(value);
+    w->setPageStep(1);
+    w->setMinimumWidth(160);
+    form_.registerControl(name, ControlKind::Slider, w);
+    return w;
+}
+
+QListWidget* Builder::list(const std::string& name, const std::string& t) {
+    auto* w = new QListWidget;
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    tip(w, t);
+    form_.registerControl(name, ControlKind::List, w);
+    return w;
+}
+
+QComboBox* Builder::dropDown(const std::string& name, const std::string& t) {
+    auto* w = new QComboBox;
+    w->setEditable(true);
+    w->lineEdit()->setReadOnly(true);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    tip(w, t);
+    form_.registerControl(name, ControlKind::DropDown, w);
+    return w;
+}
+
+QPushButton* Builder::button(const std::string& name, const std::string& caption, const std::string& t) {
+    auto* w = new QPushButton(q(caption));
+    tip(w, t);
+    form_.registerControl(name, ControlKind::Button, w);
+    return w;
+}
+
+QLabel* Builder::label(const std::string& name, const std::string& caption, bool red) {
+    auto* w = new QLabel(q(caption));
+    w->setWordWrap(true);
+    if (red) paintRed(w);
+    form_.registerControl(name, ControlKind::Label, w);
+    return w;
+}
+
+QLabel* Builder::link(const std::string& name, const std::string& caption) {
+    auto* w = new QLabel(q(caption));
+    w->setCursor(Qt::PointingHandCursor);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
+    w->setPalette(pal);
+    QFont f = w->font();
+    f.setUnderline(true);
+    w->setFont(f);
+    form_.registerControl(name, ControlKind::Label, w);
+    return w;
+}
+
+QLabel* Builder::picture(const std::string& name, const std::string& caption) {
+    auto* w = new QLabel(q(caption));
+    w->setCursor(Qt::PointingHandCursor);
+    w->setFrameShape(QFrame::Panel);
+    w->setAlignment(Qt::AlignCenter);
+    form_.registerControl(name, ControlKind::Picture, w);
+    return w;
+}
+
+QGroupBox* Builder::frame(const std::string& name, const std::string& caption) {
+    auto* w = new QGroupBox(q(caption));
+    form_.registerControl(name, ControlKind::Frame, w);
+    return w;
+}
+
+QTabWidget* Builder::tabs(const std::string& name) {
+    auto* w = new QTabWidget;
+    form_.registerControl(name, ControlKind::TabStrip, w);
+    return w;
+}
+
+} // namespace dv

@@ -1,0 +1,106 @@
+// The main window. Controls are created by name from the tab builders and
+// reached through FormView by those names; events run the plain C++ handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
+#include "profile/GameProfile.h"
+#include "ui/App.h"
+#include "ui/FormView.h"
+#include "ui/Handlers.h"
+
+class QWidget;
+class QLayout;
+
+namespace dv {
+
+class Form1 : public QMainWindow, public FormView {
+    Q_OBJECT
+public:
+    Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder);
+    ~Form1() override;
+
+    // Runs the load sequence. Returns false when the program ended during it.
+    bool load();
+
+    App& app() { return *app_; }
+    bool ended() const { return app_->ended; }
+    // Called once when the program closes its windows.
+    void setOnClosed(std::function<void()> f) { onClosed_ = std::move(f); }
+
+    // User actions, as the harness and the widgets' own events deliver them.
+    bool click(const std::string& name);
+    bool select(const std::string& name, int index);
+    bool chooseTab(const std::string& name, int index);
+    // One key press into a text box; '\b' is the backspace key.
+    bool typeKey(const std::string& name, char key);
+
+    // The platform aborted a handler (no scripted answer): what it said.
+    std::optional<std::string> takeAbort();
+
+    QWidget* widget(const std::string& name) const;
+    void sliderRange(const std::string& name, int& min, int& max) const;
+    // Every control name, in creation order.
+    const std::vector<std::string>& controlNames() const { return order_; }
+
+    // FormView
+    bool has(const std::string& name) const override;
+    ControlKind kind(const std::string& name) const override;
+    std::string text(const std::string& name) const override;
+    void setText(const std::string& name, const std::string& text) override;
+    int value(const std::string& name) const override;
+    void setValue(const std::string& name, int value) override;
+    bool enabled(const std::string& name) const override;
+    void setEnabled(const std::string& name, bool on) override;
+    bool visible(const std::string& name) const override;
+    void setVisible(const std::string& name, bool on) override;
+    void clearItems(const std::string& name) override;
+    void addItem(const std::string& name, const std::string& item) override;
+    void removeItem(const std::string& name, int index) override;
+    int itemCount(const std::string& name) const override;
+    std::string item(const std::string& name, int index) const override;
+    int selectedIndex(const std::string& name) const override;
+    void setSelectedIndex(const std::string& name, int index) override;
+    void closeAll() override;
+
+    // Registration, used by the tab builders.
+    struct Control {
+        ControlKind kind;
+        QWidget* widget;
+        std::string group;  // option buttons: the frame that groups them
+    };
+    void registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group = {});
+    void runHandler(Handler h);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    const Control& control(const std::string& name) const;
+    void selectOption(const std::string& name);
+
+    std::unique_ptr<App> app_;
+    std::map<std::string, Control> controls_;
+    std::map<const QObject*, std::string> names_;
+    std::vector<std::string> order_;
+    std::function<void()> onClosed_;
+    std::optional<std::string> abort_;
+    int depth_ = 0;
+    bool closing_ = false;
+};
+
+// Thrown for a control name the window does not have.
+struct UnknownControl {
+    std::string name;
+};
+
+} // namespace dv

@@ -1,0 +1,26 @@
+// The desktop program. DRUVALO_EDITION picks the game profile it carries.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "platform/Paths.h"
+#include "platform/qt/QtPlatform.h"
+#include "profile/GameProfile.h"
+#include "ui/qt/Form1.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const dv::GameProfile* profile = dv::profileById(DRUVALO_EDITION);
+    dv::QtPlatform platform;
+    std::string folder = dv::withTrailingSep(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
+    dv::Form1 window(*profile, platform, folder);
+    platform.setOwner(&window);
+    bool closed = false;
+    window.setOnClosed([&closed] {
+        closed = true;
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    });
+    if (!window.load() || closed) return 0;
+    window.show();
+    return application.exec();
+}
