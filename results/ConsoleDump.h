@@ -1,0 +1,36 @@
+// What the program reads from a console dump the game wrote: the screen size
+// of the mode line and the frame-rate results, in the order they stand.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dv {
+
+struct FrameTimes {
+    std::string min, avg, max, stddev;  // milliseconds, as the dump gives them
+};
+
+struct DumpResult {
+    std::string fps;       // the frame-rate text exactly as in the dump ("37.9")
+    std::string frames;    // "1260", empty when not found
+    std::string seconds;   // "33.2", empty when not found
+    std::optional<FrameTimes> frameTimes;  // current engines' "a/b/c/d ms"
+};
+
+struct ConsoleDump {
+    bool hasMode = false;
+    std::string width, height;   // texts, never converted
+    std::vector<DumpResult> results;
+};
+
+// Parses a whole dump text (CR LF and LF line ends both work).
+ConsoleDump parseConsoleDump(const std::string& text);
+
+// Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
+// With `txtFallback`, NAME.txt is read when NAME itself does not exist.
+// Returns false when neither file exists (or cannot be read).
+bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out);
+
+} // namespace dv
