@@ -1,0 +1,62 @@
+// A platform for unit tests: records what the program shows and starts, and
+// answers dialogs from queues.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace dv::test {
+
+class RecordingPlatform : public Platform {
+public:
+    Answer message(const MessageSpec& spec) override {
+        messages.push_back(spec);
+        if (spec.buttons == Buttons::OK || answers.empty()) return spec.buttons == Buttons::OK ? Answer::OK : spec.defaultButton;
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string inputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        prompts.push_back(prompt);
+        if (inputs.empty()) return {};
+        std::string t = inputs.front();
+        inputs.pop_front();
+        return t;
+    }
+    std::string openFile(const std::string&, const std::string& filter, const std::string& initial) override {
+        fileDialogs.push_back(filter + "|" + initial);
+        if (files.empty()) return {};
+        std::string t = files.front();
+        files.pop_front();
+        return t;
+    }
+    RegistryValue readRegistry(const std::string&, const std::string&) override { return registry; }
+    DateTime now() override { return clock; }
+    std::string longDate(const DateTime&) override { return "Friday, December 06, 2002"; }
+    bool otherInstanceRunning() override { return otherInstance; }
+    bool startProgram(const std::string& commandLine, const std::string& folder) override {
+        started.push_back(commandLine + " @ " + folder);
+        return startResult;
+    }
+    void shellOpen(const std::string& address) override { opened.push_back(address); }
+    void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
+
+    std::vector<MessageSpec> messages;
+    std::deque<Answer> answers;
+    std::vector<std::string> prompts;
+    std::deque<std::string> inputs;
+    std::vector<std::string> fileDialogs;
+    std::deque<std::string> files;
+    RegistryValue registry;
+    DateTime clock;
+    bool otherInstance = false;
+    std::vector<std::string> started;
+    bool startResult = true;
+    std::vector<std::string> opened;
+    std::vector<std::pair<std::string, bool>> keystrokes;
+};
+
+} // namespace dv::test
