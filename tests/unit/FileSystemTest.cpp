@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "support/TempDir.h"
+
+using namespace dv;
+using dv::test::TempDir;
+
+TEST(FolderRule, FolderOfAFullPath) {
+    struct Case {
+        const char* path;
+        bool ok;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/games/Quake III Arena/quake3.exe", true, "/games/Quake III Arena"},
+        {"/quake3.exe", true, "/"},
+        {"/games/quake3/", true, "/games/quake3"},
+        {"quake3.exe", false, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string f;
+        EXPECT_EQ(folderOf(c.path, f), c.ok) << c.path;
+        if (c.ok) EXPECT_EQ(f, c.folder) << c.path;
+    }
+}
+
+TEST(Listing, MatchesWithoutRegardToCaseAndKeepsNamesExact) {
+    TempDir d;
+    d.write("PAK7.PK3");
+    d.write("demo1.DM_67");
+    d.write("Demo2.dm_67");
+    d.write("notes.txt");
+    d.write(".hidden.dm_67");
+    d.mkdir("folder.dm_67");
+    EXPECT_EQ(listFiles(d / "*.dm_67"), (std::vector<std::string>{"demo1.DM_67", "Demo2.dm_67"}));
+    EXPECT_EQ(listFiles(d / "pak7.pk3"), (std::vector<std::string>{"PAK7.PK3"}));
+    // Existence compares the returned name exactly, case included.
+    EXPECT_FALSE(existsExact(d.str(), "pak7.pk3"));
+    EXPECT_TRUE(existsExact(d.str(), "PAK7.PK3"));
+}
+
+TEST(Listing, OrdinaryFilesOnlyInNameOrder) {
+    TempDir d;
+    for (const char* n : {"b.txt", "A.txt", "c.txt", "a_b.txt"}) d.write(n);
+    d.mkdir("sub");
+    d.write(".dot");
+    // Names sort by their upper-case form, as NTFS orders them ("A.TXT" < "A_B.TXT").
+    EXPECT_EQ(listFiles(d.str()), (std::vector<std::string>{"A.txt", "a_b.txt", "b.txt", "c.txt"}));
+    EXPECT_TRUE(listFiles(d / "missing/").empty());
+}
+
+TEST(Listing, QuestionMarkAndStar) {
+    EXPECT_TRUE(wildcardMatch("*6.pk3", "pak6.pk3"));
+    EXPECT_TRUE(wildcardMatch("*6.pk3", "XPAK6.PK3"));
+    EXPECT_FALSE(wildcardMatch("*6.pk3", "pak6.pk3.bak"));
+    EXPECT_TRUE(wildcardMatch("pak?.pk3", "pak0.pk3"));
+    EXPECT_TRUE(wildcardMatch("*", ""));
+}
+
+TEST(TextFiles, LinesSplitAtAnyLineEnd) {
+    EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(splitLines("").empty());
+}
+
+TEST(TextFiles, AtomicWriteKeepsTheOldFileOnFailure) {
+    TempDir d;
+    std::string path = d.write("slot.sav", "old\r\n");
+    std::string err;
+    EXPECT_TRUE(writeFileAtomic(path, "new\r\n", &err));
+    EXPECT_EQ(d.read("slot.sav"), "new\r\n");
+    // A target that is a folder cannot be replaced: the write fails and leaves no stray file.
+    d.mkdir("taken");
+    EXPECT_FALSE(writeFileAtomic(d / "taken", "x", &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_EQ(listFiles(d.str()), (std::vector<std::string>{"slot.sav"}));
+}
