@@ -7,7 +7,7 @@
 #   edition      (optional)    "quake3" (default) or "rtcw"
 # Usage: run-scenario.sh DIR HARNESS BUILD_DIR
 set -u
-dir=$1
+dir=$(cd "$1" && pwd)
 harness=$2
 BIN=$3
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/druvalo-scn.XXXXXX")

@@ -1,0 +1,1 @@
+test -e "$APP/Q3_path.ini"

@@ -1,0 +1,1 @@
+printf '%s/\r\n' "$GAME" | cmp - "$APP/Q3_path.ini"

@@ -1,0 +1,5 @@
+mkdir -p "$GAME/baseq3/demos" "$WORK/old/baseq3/demos"
+touch "$GAME/quake3.exe" "$GAME/baseq3/pak0.pk3" "$GAME/baseq3/demos/mine.dm3" "$GAME/baseq3/demos/skip.dm_67"
+touch "$WORK/old/quake3.exe" "$WORK/old/baseq3/pak7.pk3" "$WORK/old/baseq3/demos/new.dm_67"
+touch "$APP/User Results/dvl_120602_191502.txt"
+printf '%s/\r\n' "$WORK/old" > "$APP/Q3_path.ini"

@@ -1,0 +1,1 @@
+: > "$APP/RTCW_path.ini"
