@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "install/EngineDetection.h"
 #include "install/StartupSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -135,6 +136,7 @@ void UpdateQ3Loc_Click(App& app) {
     if (app.ended) return;
     showVersion(app);
     fillDemoList(app);
+    applyEngineDefaults(app);
 }
 
 } // namespace dv

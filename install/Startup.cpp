@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "install/Discovery.h"
+#include "install/EngineDetection.h"
 #include "install/StartupSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -103,6 +104,7 @@ void Form_Load(App& app) {
     showVersion(app);
     // 9. Demos.
     fillDemoList(app);
+    applyEngineDefaults(app);
     // 10. Results archive.
     fillResultsArchive(app);
     // 11.

@@ -59,16 +59,17 @@ TEST(VersionDetection, FirstMatchingRowWins) {
 }
 
 TEST(VersionDetection, StrayXpak6ListedFirstFailsTheRow) {
+    // Without pak6.pk3 the listing of "*6.pk3" returns the stray xpak6.pk3 first:
+    // the row fails and the next row decides.
     Fixture f(quake3Profile());
-    for (const char* p : {"pak0.pk3", "pak6.pk3", "XPAK6.pk3"}) f.dir.write(std::string("game/baseq3/") + p);
-    // Listed in name order "pak6.pk3" < "XPAK6.pk3", so the row holds here...
+    for (const char* p : {"pak0.pk3", "pak5.pk3", "xpak6.pk3"}) f.dir.write(std::string("game/baseq3/") + p);
     Form_Load(f.app);
-    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.29f");
-    // ...while a name sorting before it ("apak6.pk3") is returned first and the row fails.
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.27g - 127h ");
+    // With pak6.pk3 beside it, pak6.pk3 sorts first and the row holds.
     Fixture g(quake3Profile());
-    for (const char* p : {"pak0.pk3", "pak6.pk3", "apak6.pk3"}) g.dir.write(std::string("game/baseq3/") + p);
+    for (const char* p : {"pak0.pk3", "pak6.pk3", "xpak6.pk3"}) g.dir.write(std::string("game/baseq3/") + p);
     Form_Load(g.app);
-    EXPECT_EQ(g.view.text("TEXT_BOX_Q3_Version"), "1.11 - 1.25y");
+    EXPECT_EQ(g.view.text("TEXT_BOX_Q3_Version"), "1.29f");
 }
 
 TEST(VersionDetection, NoPakFilesEndsTheProgramAndKeepsThePathFile) {
@@ -169,4 +170,35 @@ TEST(StartUp, MissingOrShortSlotOneShowsAnEmptyDescription) {
         EXPECT_EQ(f.view.text("save_text"), "");
         EXPECT_FALSE(f.view.closed);
     }
+}
+
+TEST(EngineDefaults, CurrentEnginesCheckTheTxtDumpSwitch) {
+    struct Case {
+        const char* exe;
+        int expected;
+    };
+    const Case cases[] = {{"ioquake3.x86_64", 1}, {"OpenArena.exe", 1}, {"iowolfmp.x86_64", 1},
+                          {"quake3.exe", 0}, {"myioquake3", 0}};
+    for (const Case& c : cases) {
+        Fixture f(rtcwProfile());
+        f.view.add("opt_txtdumps", ControlKind::CheckBox);
+        f.dir.write(std::string("game/") + c.exe);
+        Form_Load(f.app);
+        EXPECT_EQ(f.view.value("opt_txtdumps"), c.expected) << c.exe;
+    }
+}
+
+TEST(EngineDefaults, TheUserCanStillClearItAndRelocationChecksAgain) {
+    Fixture f(rtcwProfile());
+    f.view.add("opt_txtdumps", ControlKind::CheckBox);
+    f.dir.write("game/WolfMP.exe");
+    Form_Load(f.app);
+    EXPECT_EQ(f.view.value("opt_txtdumps"), 0);
+    f.dir.write("other/iowolfmp.x86_64");
+    f.dir.write("other/WolfMP.exe");
+    f.platform.files.push_back(f.dir / "other/WolfMP.exe");
+    f.platform.answers.push_back(Answer::Yes);
+    UpdateQ3Loc_Click(f.app);
+    EXPECT_EQ(f.view.value("opt_txtdumps"), 1);
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Path"), f.dir / "other/");
 }
