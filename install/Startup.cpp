@@ -9,6 +9,7 @@
 #include "results/ResultsArchive.h"
 #include "settings/SaveSlots.h"
 #include "ui/Handlers.h"
+#include "ui/HelpLinks.h"
 
 namespace dv {
 
@@ -109,6 +110,8 @@ void Form_Load(App& app) {
     fillResultsArchive(app);
     // 11.
     app.view.setText("ResultsText", "");
+    // The About tab's link names from "links.ini".
+    applyLinkCaptions(app);
 }
 
 void override_Click(App& app) {

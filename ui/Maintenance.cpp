@@ -1,8 +1,98 @@
+// The "Miscellaneous" page's maintenance commands: restore the game's
+// configuration from a file the user picks, and remove every file the program
+// wrote into the game's data folder.
+#include <string>
+
 #include "ui/Handlers.h"
+#include "ui/MaintenanceFiles.h"
 
 namespace dv {
 
-void restoreconfig_Click(App&) {}
-void removedvlfiles_Click(App&) {}
+namespace {
+
+// Failures get their own box so they can never be mistaken for the success
+// message: the program's title and the stop icon.
+void sayError(App& app, const std::string& text) {
+    MessageSpec m;
+    m.text = text;
+    m.title = app.profile.appTitle;
+    m.icon = Icon::Critical;
+    app.platform.message(m);
+}
+
+std::string folderMissingText(const App& app, const std::string& outcome) {
+    return "ERROR:  The game's data folder was not found:\r\n" + app.install.dataPath + "\r\n\r\n" + outcome +
+           "\r\nUse \"Update Quake3 Location\" on the Advanced tab to find the game again.";
+}
+
+// At most this many failed names are listed; the rest are counted.
+constexpr std::size_t kListedFailures = 15;
+
+std::string removalFailedText(const App& app, const RemovalResult& r) {
+    std::string text = "ERROR:  These Druvalo files could not be removed from\r\n" + app.install.dataPath + "\r\n";
+    for (std::size_t i = 0; i < r.failed.size() && i < kListedFailures; ++i)
+        text += "\r\n" + r.failed[i].name + "  (" + r.failed[i].reason + ")";
+    if (r.failed.size() > kListedFailures)
+        text += "\r\n... and " + std::to_string(r.failed.size() - kListedFailures) + " more";
+    text += "\r\n\r\n";
+    if (r.removed.empty())
+        text += "No other Druvalo file was found.";
+    else if (r.removed.size() == 1)
+        text += "1 other Druvalo file was removed.";
+    else
+        text += std::to_string(r.removed.size()) + " other Druvalo files were removed.";
+    return text;
+}
+
+} // namespace
+
+void restoreconfig_Click(App& app) {
+    const GameInstall& gi = app.install;
+    std::string chosen = app.platform.openFile("CommonDialog2", "*.*", gi.dataPath);
+    if (chosen.empty()) {
+        app.say("Action Canceled");
+        return;
+    }
+    MessageSpec ask;
+    ask.text = "You have chosen to over-write q3config with:  " + chosen;
+    ask.title = app.profile.restoreQuestionTitle;
+    ask.buttons = Buttons::YesNo;
+    ask.icon = Icon::Critical;
+    ask.defaultButton = Answer::No;
+    ask.helpFile = "DEMO.HLP";
+    ask.helpTopic = 1000;
+    if (app.platform.message(ask) != Answer::Yes) return;
+
+    const std::string& live = app.profile.liveConfig;
+    switch (copyOverFile(chosen, gi.dataPath, live)) {
+    case CopyOutcome::Copied:
+        app.say("Q3Config backup restored successfully.");
+        break;
+    case CopyOutcome::SourceUnreadable:
+        sayError(app, "ERROR:  The file you picked could not be read:\r\n" + chosen + "\r\n\r\n" + live +
+                          " was not changed.");
+        break;
+    case CopyOutcome::FolderMissing:
+        sayError(app, folderMissingText(app, live + " was not restored."));
+        break;
+    case CopyOutcome::TargetNotWritten:
+        sayError(app, "ERROR:  " + live + " could not be replaced:\r\n" + gi.dataPath + live +
+                          "\r\n\r\nThe file may be read-only or in use by the game.  It was not changed.");
+        break;
+    }
+}
+
+void removedvlfiles_Click(App& app) {
+    RemovalResult r = removeGeneratedFiles(app.install.dataPath);
+    if (!r.folderFound) {
+        sayError(app, folderMissingText(app, "No files were removed."));
+        return;
+    }
+    if (!r.failed.empty()) {
+        sayError(app, removalFailedText(app, r));
+        return;
+    }
+    app.say(app.profile.removalDoneMessage);
+}
 
 } // namespace dv
