@@ -8,7 +8,18 @@
 #include "profile/GameProfile.h"
 #include "tools/scenario/Harness.h"
 
+namespace {
+
+// The offscreen platform reports things that do not concern a scenario
+// (no window manager, no runtime folder); only real failures are shown.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << std::endl;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietMessages);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::string edition = "quake3", scriptPath;
     for (int i = 1; i < argc; ++i) {
