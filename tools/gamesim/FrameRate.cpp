@@ -1,0 +1,84 @@
+#include "tools/gamesim/FrameRate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gamesim {
+
+namespace {
+
+int num(const std::function<std::string(const std::string&)>& cvar, const char* name, int fallback) {
+    std::string v = cvar(name);
+    if (v.empty()) return fallback;
+    return std::atoi(v.c_str());
+}
+
+unsigned long long mix(unsigned long long x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+double frameRate(int width, int height, const std::function<std::string(const std::string&)>& cvar,
+                 unsigned long long seed, long play) {
+    double pixels = static_cast<double>(width) * height;
+    if (pixels < 1) pixels = 640.0 * 480.0;
+    double fps = 180.0 * std::pow(307200.0 / pixels, 0.7);
+
+    int picmip = num(cvar, "r_picmip", 1);
+    fps *= picmip <= 0 ? 0.88 : picmip == 1 ? 1.0 : picmip == 2 ? 1.07 : 1.12;
+    int lodbias = num(cvar, "r_lodbias", 0);
+    fps *= lodbias <= 0 ? 1.0 : lodbias == 1 ? 1.04 : 1.08;
+    if (cvar("r_textureMode") == "GL_LINEAR_MIPMAP_LINEAR") fps *= 0.95;
+    int subdivisions = num(cvar, "r_subdivisions", 4);
+    if (subdivisions < 8) fps *= 0.93;
+    if (num(cvar, "r_vertexLight", 0) != 0) fps *= 1.10;
+    if (num(cvar, "r_dynamiclight", 1) == 0) fps *= 1.05;
+    if (num(cvar, "r_fastsky", 0) != 0) fps *= 1.03;
+    if (num(cvar, "r_colorbits", 0) == 32) fps *= 0.93;
+    if (num(cvar, "r_texturebits", 0) == 32) fps *= 0.96;
+    if (num(cvar, "r_depthbits", 0) == 24) fps *= 0.98;
+    if (num(cvar, "r_stencilbits", 0) == 8) fps *= 0.99;
+    if (num(cvar, "r_ext_compress_textures", 0) != 0) fps *= 1.02;
+    if (num(cvar, "s_khz", 22) == 22) fps *= 0.99;
+
+    // Up to 1.5 % either way, fixed by the seed and the play's number.
+    unsigned long long r = mix(seed * 1000003ULL + static_cast<unsigned long long>(play));
+    double unit = static_cast<double>(r % 1000001ULL) / 1000000.0;  // 0 .. 1
+    fps *= 1.0 + (unit - 0.5) * 0.03;
+    return fps;
+}
+
+TimedPlay timePlay(long frames, double fps) {
+    TimedPlay t;
+    t.frames = frames;
+    t.milliseconds = std::lround(static_cast<double>(frames) * 1000.0 / fps);
+    if (t.milliseconds < 1) t.milliseconds = 1;
+    return t;
+}
+
+std::string classicResultLine(const TimedPlay& t) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%ld frames, %3.1f seconds: %3.1f fps", t.frames, t.milliseconds / 1000.0,
+                  t.frames * 1000.0 / static_cast<double>(t.milliseconds));
+    return buf;
+}
+
+std::string modernResultLine(const TimedPlay& t) {
+    double avg = static_cast<double>(t.milliseconds) / static_cast<double>(t.frames);
+    long minTime = std::max(1L, static_cast<long>(avg * 0.5));
+    long maxTime = static_cast<long>(avg * 8.0) + 1;
+    double stddev = avg * 0.8;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%ld frames %3.1f seconds %3.1f fps %ld.0/%.1f/%ld.0/%.1f ms", t.frames,
+                  t.milliseconds / 1000.0, t.frames * 1000.0 / static_cast<double>(t.milliseconds), minTime,
+                  avg, maxTime, stddev);
+    return buf;
+}
+
+} // namespace gamesim
