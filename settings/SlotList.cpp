@@ -1,16 +1,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
 #include "settings/SaveSlots.h"
+#include "settings/SlotFile.h"
 
 namespace dv {
 
 void showSlotDescription(App& app, int n) {
     std::vector<std::string> lines;
-    std::string description;
-    if (readLines(app.slotPrefix + std::to_string(n) + ".sav", lines) && lines.size() >= 2)
-        description = lines[1];
+    // A file that is missing or too short to load counts as never used.
+    std::string description = "Unused";
+    if (readSlotFile(slotPath(app, n), lines) == SlotFileState::Ok) description = lines[1];
     app.view.setText("save_text", description);
 }
 
