@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
 #include "settings/SaveSlotFormat.h"
 #include "settings/SaveSlots.h"
 #include "settings/SettingsModel.h"
@@ -48,7 +47,7 @@ void Save_Click(App& app) {
     std::string path = slotPath(app, n);
     // Written beside the slot and renamed over it: a failed save keeps the old slot whole.
     std::string error;
-    if (!writeFileAtomic(path, joinCrlf(encodeSlot(settings, selectText, description)), &error)) {
+    if (!writeSlotFile(path, encodeSlot(settings, selectText, description), error)) {
         app.say("ERROR:  The settings could not be saved to\r\n" + path + "\r\n(" + error +
                 ")\r\n\r\nThe save file keeps what it held before.");
         return;

@@ -20,6 +20,10 @@ SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& li
     return lines.size() < kSlotMinLines ? SlotFileState::Short : SlotFileState::Ok;
 }
 
+bool writeSlotFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+    return writeFileAtomic(path, joinCrlf(lines), &error);
+}
+
 std::string slotFileProblem(SlotFileState state, const std::string& path, std::size_t lineCount) {
     switch (state) {
     case SlotFileState::Missing: return "ERROR:  This save file is missing:\r\n" + path;

@@ -21,6 +21,11 @@ enum class SlotFileState {
 // Reads a slot file into `lines` and tells whether it can be used.
 SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& lines);
 
+// Writes a slot file whole: into a temporary file beside it, then renamed
+// over it, so a failed or interrupted save leaves the earlier file as it was.
+// Returns false with a short reason in `error` when the save failed.
+bool writeSlotFile(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+
 // The message for a slot file that cannot be used, naming the file.
 std::string slotFileProblem(SlotFileState state, const std::string& path, std::size_t lineCount);
 

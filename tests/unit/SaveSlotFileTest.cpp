@@ -1,0 +1,103 @@
+// Reading slot files that may be missing or damaged, and saving without ever
+// leaving a damaged slot behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "settings/SaveSlotFormat.h"
+#include "settings/SettingsModel.h"
+#include "settings/SlotFile.h"
+
+using namespace dv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SlotFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("druvalo-slots-" + std::to_string(std::random_device{}()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::vector<std::string> namesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        return names;
+    }
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(SlotFolder, TellsMissingShortUnreadableAndGoodFiles) {
+    std::vector<std::string> lines;
+    EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::Missing);
+
+    auto full = encodeSlot(SettingsModel::defaults(), "Save File #4", "x");
+    std::vector<std::string> shortLines(full.begin(), full.begin() + 101);
+    ASSERT_TRUE(writeFileAtomic(path("save4.sav"), joinCrlf(shortLines)));
+    EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::Short);
+    EXPECT_EQ(lines.size(), 101u);
+
+    // 102 lines hold every value: the spare lines are never needed.
+    std::vector<std::string> enough(full.begin(), full.begin() + 102);
+    ASSERT_TRUE(writeFileAtomic(path("save4.sav"), joinCrlf(enough)));
+    EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::Ok);
+
+    fs::create_directory(path("save5.sav"));
+    EXPECT_EQ(readSlotFile(path("save5.sav"), lines), SlotFileState::Unreadable);
+
+    EXPECT_EQ(slotFileProblem(SlotFileState::Short, "/u/save4.sav", 101),
+              "ERROR:  This save file is damaged (101 of its 118 lines):\r\n/u/save4.sav");
+    EXPECT_EQ(slotFileProblem(SlotFileState::Missing, "/u/save4.sav", 0),
+              "ERROR:  This save file is missing:\r\n/u/save4.sav");
+}
+
+TEST_F(SlotFolder, FailedSaveKeepsTheEarlierSlot) {
+    // A slot whose temporary file cannot be created: the name is as long as a
+    // file name may be, so the temporary name beside it is too long.
+    std::string name = "save" + std::string(247, 'x') + ".sav";
+    ASSERT_EQ(name.size(), 255u);
+    std::string old = joinCrlf(encodeSlot(SettingsModel::defaults(), "Save File #3", "Old and good"));
+    {
+        std::ofstream out(path(name), std::ios::binary);
+        out << old;
+        ASSERT_TRUE(out.good());
+    }
+    SettingsModel changed = SettingsModel::defaults();
+    changed.values["Check0"] = 1;
+    std::string error;
+    EXPECT_FALSE(writeSlotFile(path(name), encodeSlot(changed, "Save File #3", "New"), error));
+    EXPECT_FALSE(error.empty());
+    std::string now;
+    ASSERT_TRUE(readFile(path(name), now));
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{name});  // no temporary file left behind
+}
+
+TEST_F(SlotFolder, SaveOverAFolderFailsAndLeavesIt) {
+    fs::create_directory(path("save7.sav"));
+    std::string error;
+    EXPECT_FALSE(writeSlotFile(path("save7.sav"), encodeSlot(SettingsModel::defaults(), "Save File #7", "x"), error));
+    EXPECT_TRUE(fs::is_directory(path("save7.sav")));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"save7.sav"});
+}
+
+TEST_F(SlotFolder, SaveReplacesTheWholeFile) {
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(path("save2.sav"), std::string(5000, 'z')));
+    auto lines = encodeSlot(SettingsModel::defaults(), "Save File #2", "Fresh");
+    ASSERT_TRUE(writeSlotFile(path("save2.sav"), lines, error)) << error;
+    std::string now;
+    ASSERT_TRUE(readFile(path("save2.sav"), now));
+    EXPECT_EQ(now, joinCrlf(lines));
+}
