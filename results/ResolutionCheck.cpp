@@ -1,0 +1,50 @@
+#include "results/ResolutionCheck.h"
+
+namespace dv {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Digits without leading zeros, so "0640" and "640" are the same size; other
+// texts stay as they are.
+std::string sizeKey(const std::string& s) {
+    std::string t = trimmed(s);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return t;
+    std::size_t nz = t.find_first_not_of('0');
+    return nz == std::string::npos ? "0" : t.substr(nz);
+}
+
+bool sameSize(const std::string& requested, const std::string& w, const std::string& h) {
+    std::size_t x = requested.find('x');
+    if (x == std::string::npos) return false;
+    return sizeKey(requested.substr(0, x)) == sizeKey(w) && sizeKey(requested.substr(x + 1)) == sizeKey(h);
+}
+
+} // namespace
+
+std::vector<std::string> wrongSizeRows(const std::vector<TimedRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) {
+        if (r.resolution.empty()) continue;
+        std::string head = r.preset + " " + r.resolution + ": ";
+        if (!r.hasMode)
+            out.push_back(head + "the game reported no screen size");
+        else if (!sameSize(r.resolution, r.width, r.height))
+            out.push_back(head + "the game ran at " + trimmed(r.width) + "x" + trimmed(r.height));
+    }
+    return out;
+}
+
+std::string wrongSizeMessage(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string text = "These results were not measured at the screen size asked for:\r\n";
+    for (const auto& l : lines) text += "\r\n" + l;
+    return text;
+}
+
+} // namespace dv
