@@ -33,4 +33,10 @@ ConsoleDump parseConsoleDump(const std::string& text);
 // Returns false when neither file exists (or cannot be read).
 bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out);
 
+// The name of the file in `dataPath` that holds the dump `listName`: the name
+// itself, or with `txtFallback` NAME.txt when only that exists. Empty when
+// neither exists, or when the list entry is no plain file name (it holds a
+// folder separator or a drive colon).
+std::string dumpFileName(const std::string& dataPath, const std::string& listName, bool txtFallback);
+
 } // namespace dv
