@@ -2,6 +2,7 @@
 // services, the window, and the located installation.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "install/GameInstall.h"
@@ -25,6 +26,8 @@ struct App {
     std::string pathFilePath;   // program folder + pathFile
     std::string slotPrefix;     // program folder + "User Settings/save"
     bool ended = false;         // the program has closed its windows
+    // Opens the comparison view of two archived results; set by the window.
+    std::function<void()> openCompareView;
 
     // Shows an OK message titled appTitle.
     void say(const std::string& text) const;

@@ -19,6 +19,7 @@ Handler clickHandler(const std::string& name) {
         {"GenerateEXCEL", GenerateEXCEL_Click},
         {"BACKFROMEXEL", BACKFROMEXEL_Click},
         {"RefindExcelPath", RefindExcelPath_Click},
+        {"Compare", Compare_Click},
         {"restoreconfig", restoreconfig_Click},
         {"removedvlfiles", removedvlfiles_Click},
         {"Command1", Command1_Click},

@@ -36,6 +36,7 @@ void Excel_Click(App& app);
 void GenerateEXCEL_Click(App& app);
 void BACKFROMEXEL_Click(App& app);
 void RefindExcelPath_Click(App& app);
+void Compare_Click(App& app);
 
 // Maintenance and help.
 void restoreconfig_Click(App& app);
