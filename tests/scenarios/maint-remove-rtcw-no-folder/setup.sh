@@ -1,0 +1,2 @@
+touch "$GAME/WolfMP.exe"
+printf '%s/\r\n' "$GAME" > "$APP/RTCW_path.ini"
