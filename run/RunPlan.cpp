@@ -1,0 +1,29 @@
+#include "run/RunPlan.h"
+
+namespace dv {
+
+std::string demoEntryToRun(const SettingsModel& s) {
+    if (s.demos.empty()) return {};
+    std::string selected = s.demo();
+    if (s.demoIndex < 0 || s.demoIndex >= static_cast<int>(s.demos.size())) return s.demos.front();
+    return selected;
+}
+
+std::string demoNameOf(const std::string& entry) { return entry.substr(0, entry.find('.')); }
+
+RunPlan makeRunPlan(const SettingsModel& s, const GameProfile& profile) {
+    RunPlan p;
+    for (const auto& r : resolutions())
+        if (s.on(r.control)) p.modes.push_back(r.mode);
+    for (const auto& d : detailPresets())
+        if (s.on(d.checkBox)) p.presets.push_back(d.id);
+    p.runs = s.on("run1") ? 1 : s.on("run2") ? 2 : 3;
+    p.perRunDumps = !s.on("ThreeDump");
+    p.loop = s.on("dloop");
+    p.txtDumps = s.on("opt_txtdumps");
+    p.demo = demoNameOf(demoEntryToRun(s));
+    p.prologue = profile.masterPrologue;
+    return p;
+}
+
+} // namespace dv

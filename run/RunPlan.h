@@ -1,0 +1,34 @@
+// What a benchmark will run, taken from the settings at the moment RUN is
+// pressed: resolutions, presets, runs, dump mode, loop, demo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "profile/GameProfile.h"
+#include "run/DetailPreset.h"
+#include "settings/SettingsModel.h"
+
+namespace dv {
+
+struct RunPlan {
+    std::vector<int> modes;                // checked video modes, 0 to 11 in order
+    std::vector<DetailPresetId> presets;   // checked presets, Normal to Custom
+    int runs = 3;                          // 1, 2 or 3
+    bool perRunDumps = false;              // one result per dump ("Option1")
+    bool loop = false;                     // "dloop"
+    bool txtDumps = false;                 // dumps named NAME.txt ("opt_txtdumps")
+    std::string demo;                      // the demo name without extension
+    std::vector<std::string> prologue;     // first lines of the master script
+};
+
+// The DemoList entry RUN uses: the selected one, or the first when the list
+// has entries but none is selected. Empty for an empty list.
+std::string demoEntryToRun(const SettingsModel& settings);
+
+// A demo list entry cut before its first ".".
+std::string demoNameOf(const std::string& entry);
+
+RunPlan makeRunPlan(const SettingsModel& settings, const GameProfile& profile);
+
+} // namespace dv

@@ -1,0 +1,118 @@
+#include "run/RunScriptWriter.h"
+
+#include "platform/FileSystem.h"
+
+namespace dv {
+
+namespace {
+
+const char kRunLetters[] = {'a', 'b', 'c'};
+
+std::string letter(int run) { return std::string(1, kRunLetters[run - 1]); }
+
+// The dump names one preset produces, in list order.
+std::vector<std::string> dumpNames(const RunPlan& plan, const DetailPreset& preset) {
+    std::vector<std::string> names;
+    for (int m : plan.modes) {
+        std::string base = "dvl_" + std::to_string(m);
+        if (plan.perRunDumps)
+            for (int j = 1; j <= plan.runs; ++j) names.push_back(base + "_" + std::to_string(j) + preset.dumpExtension);
+        else
+            names.push_back(base + preset.dumpExtension);
+    }
+    return names;
+}
+
+void addBlock(const RunPlan& plan, std::size_t index, std::vector<std::string>& out) {
+    const std::string m = std::to_string(plan.modes[index]);
+    const std::string& d = plan.demo;
+    const int n = plan.runs;
+    const bool last = index + 1 == plan.modes.size();
+    std::string next = last ? (plan.loop ? "bench" + std::to_string(plan.modes.front()) : "continue")
+                            : "bench" + std::to_string(plan.modes[index + 1]);
+
+    out.push_back("Set bench" + m + " \"r_mode " + m + ";wait;vid_restart; clear; wait; wait; wait; wait; vstr bench" +
+                  m + "a1\"");
+    out.push_back("Set bench" + m + "a1 \"wait; wait; demo " + d + "; clear; set nextdemo vstr bench" + m + "a2\"");
+    out.push_back("Set bench" + m + "a2 \"wait; wait; clear; wait; vstr bench" + m + "a\"");
+    for (int j = 1; j <= n; ++j) {
+        std::string after = j < n ? "bench" + m + letter(j + 1) : "done" + m;
+        std::string head = "Set bench" + m + letter(j) + " \"";
+        if (!plan.perRunDumps)
+            out.push_back(head + "wait; wait; demo " + d + "; set nextdemo vstr " + after + "\"");
+        else if (j == 1)
+            out.push_back(head + "demo " + d + "; set nextdemo vstr " + after + "\"");
+        else
+            out.push_back(head + "demo " + d + "; vstr dump" + m + "_" + std::to_string(j - 1) +
+                          "; Clear; set nextdemo vstr " + after + "\"");
+    }
+    if (plan.perRunDumps)
+        out.push_back("Set done" + m + " \"vstr dump" + m + "_" + std::to_string(n) + "; Clear; vstr " + next + "\"");
+    else
+        out.push_back("Set done" + m + " \"vstr dump" + m + "; vstr " + next + "\"");
+}
+
+} // namespace
+
+std::vector<std::string> dumpListLines(const RunPlan& plan) {
+    std::vector<std::string> lines;
+    for (auto id : plan.presets)
+        for (const auto& name : dumpNames(plan, detailPreset(id))) lines.push_back(name);
+    return lines;
+}
+
+std::vector<std::string> continuationLines(const RunPlan& plan, DetailPresetId id) {
+    const DetailPreset& preset = detailPreset(id);
+    // Engines that save dumps only as .txt get the name with ".txt" added;
+    // the dump list keeps the plain names.
+    const std::string txt = plan.txtDumps ? ".txt" : "";
+    std::vector<std::string> lines;
+    lines.push_back("timedemo 1");
+    for (int m : plan.modes) {
+        std::string ms = std::to_string(m);
+        if (plan.perRunDumps) {
+            for (int j = 1; j <= plan.runs; ++j) {
+                std::string js = std::to_string(j);
+                lines.push_back("set dump" + ms + "_" + js + " \"condump dvl_" + ms + "_" + js + preset.dumpExtension +
+                                txt + "\"");
+            }
+        } else {
+            lines.push_back("set dump" + ms + " \"condump dvl_" + ms + preset.dumpExtension + txt + "\"");
+        }
+    }
+    std::string cont = "quit";
+    for (auto other : plan.presets)
+        if (static_cast<int>(other) > static_cast<int>(id)) {
+            cont = "exec " + detailPreset(other).configFile;
+            break;
+        }
+    lines.push_back("set continue \"" + cont + "\"");
+    lines.push_back("exec dvl_master.cfg");
+    return lines;
+}
+
+std::vector<std::string> masterScriptLines(const RunPlan& plan) {
+    std::vector<std::string> lines = plan.prologue;
+    lines.push_back("");
+    for (std::size_t i = 0; i < plan.modes.size(); ++i) {
+        addBlock(plan, i, lines);
+        lines.push_back("");
+    }
+    if (!plan.modes.empty()) lines.push_back("vstr bench" + std::to_string(plan.modes.front()));
+    return lines;
+}
+
+bool writeRunScript(const RunPlan& plan, const std::string& dataPath, std::string* error) {
+    auto write = [&](const std::string& name, const std::vector<std::string>& lines) {
+        std::string why;
+        if (writeFileAtomic(dataPath + name, joinCrlf(lines), &why)) return true;
+        if (error) *error = name + ": " + why;
+        return false;
+    };
+    if (!write("dvl_condump_list.ini", dumpListLines(plan))) return false;
+    for (auto id : plan.presets)
+        if (!write(detailPreset(id).continuation, continuationLines(plan, id))) return false;
+    return write("dvl_master.cfg", masterScriptLines(plan));
+}
+
+} // namespace dv

@@ -1,0 +1,52 @@
+#include "run/SetupRecordWriter.h"
+
+#include <cstdio>
+
+#include "platform/FileSystem.h"
+#include "settings/SettingsModel.h"
+
+namespace dv {
+
+namespace {
+
+std::string two(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+} // namespace
+
+std::string resultFileName(const DateTime& t) {
+    return "dvl_" + two(t.month) + two(t.day) + two(t.year % 100) + "_" + two(t.hour) + two(t.minute) +
+           two(t.second) + ".txt";
+}
+
+std::string timeAmPm(const DateTime& t) {
+    int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return two(h12) + ":" + two(t.minute) + ":" + two(t.second) + (t.hour < 12 ? " AM" : " PM");
+}
+
+std::string startTimeText(const std::string& longDate, const DateTime& t) { return longDate + "  " + timeAmPm(t); }
+
+std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string& resultFile,
+                                          const std::string& startTime, const std::string& comment) {
+    std::vector<std::string> lines;
+    lines.push_back(plan.perRunDumps ? "con1" : "con3");
+    lines.push_back(plan.demo);
+    lines.push_back(std::to_string(plan.presets.size()));
+    for (auto id : plan.presets) lines.push_back(detailPreset(id).setupName);
+    lines.push_back(std::to_string(plan.modes.size()));
+    for (int m : plan.modes) lines.push_back(resolutions()[static_cast<std::size_t>(m)].reportName);
+    lines.push_back(std::to_string(plan.runs));
+    lines.push_back(resultFile);
+    lines.push_back(startTime);
+    lines.push_back(comment);
+    return lines;
+}
+
+bool writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath, std::string* error) {
+    return writeFileAtomic(dataPath + "dvl_setup.ini", joinCrlf(lines), error);
+}
+
+} // namespace dv
