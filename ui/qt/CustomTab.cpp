@@ -22,7 +22,11 @@ QGroupBox* column(Builder& b, const std::string& name, const std::string& captio
     return frame;
 }
 
+// The digit filter works on typed keys; pasting and dropping text are kept out
+// of these boxes so they hold digits only.
 QLineEdit* digitBox(QLineEdit* e, int width) {
+    e->setContextMenuPolicy(Qt::NoContextMenu);
+    e->setAcceptDrops(false);
     e->setMaximumWidth(width);
     e->setAlignment(Qt::AlignRight);
     return e;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/Builder.h"
+#include "ui/qt/CompareView.h"
 
 namespace dv {
 
@@ -38,6 +39,11 @@ int digitLimit(const std::string& name) {
 
 Form1::Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
+    app_->openCompareView = [this] {
+        auto* view = new CompareView(app_->resultsFolder(), this);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    };
     setObjectName("Form1");
     setWindowTitle(q(profile.windowCaption));
     buildWindow();
@@ -241,6 +247,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             auto* ke = static_cast<QKeyEvent*>(event);
             int limit = digitLimit(name);
             if (ke->key() == Qt::Key_Backspace) return false;
+            // Keys that type no character (arrows, Home, End, Delete, Tab) only
+            // move or delete; the filter is about what gets typed in.
+            switch (ke->key()) {
+            case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+            case Qt::Key_Delete: case Qt::Key_Tab: case Qt::Key_Backtab: return false;
+            default: break;
+            }
+            if (ke->text().isEmpty()) return false;
             QString t = ke->text();
             if (t.size() != 1 || !t.at(0).isDigit() || t.at(0).unicode() > '9') return true;
             auto* edit = static_cast<QLineEdit*>(c.widget);

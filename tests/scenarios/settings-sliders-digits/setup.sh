@@ -1,0 +1,5 @@
+mkdir -p "$GAME/baseq3/demos" "$WORK/office"
+touch "$GAME/quake3.exe" "$GAME/baseq3/pak7.pk3" "$WORK/office/EXCEL.EXE"
+printf '%s/\r\n' "$GAME" > "$APP/Q3_path.ini"
+printf '%s\r\n' "$WORK/office/EXCEL.EXE" > "$APP/e_path.ini"
+cp "$dir/../../../dist/User Settings/"save*.sav "$APP/User Settings/"
