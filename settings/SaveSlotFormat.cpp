@@ -24,8 +24,8 @@ std::vector<SlotField> buildFields() {
     // The third run option has always carried this label; loading reads by position.
     f.push_back({d25 + "RUN 1 TIME2", "run3", SlotEncoding::Option});
     f.push_back({d25 + "SELECTED DEMO NUMBER", "DemoList", SlotEncoding::DemoIndex});
-    f.push_back({d25 + "COLOR BITS", "opt_color_16", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE BITS", "opt_texture_16", SlotEncoding::Option});
+    f.push_back({d25 + "COLOR BITS", "opt_color_16", SlotEncoding::Option, "opt_color_32"});
+    f.push_back({d25 + "TEXTURE BITS", "opt_texture_16", SlotEncoding::Option, "opt_texture_32"});
     f.push_back({dashes(26) + "TEXTURE DETAIL LO", "opt_text_3", SlotEncoding::Option});
     f.push_back({d25 + "TEXTURE DETAIL MID", "opt_text_2", SlotEncoding::Option});
     f.push_back({d25 + "TEXTURE DETAIL HIGH", "opt_text_1", SlotEncoding::Option});

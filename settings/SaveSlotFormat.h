@@ -21,6 +21,9 @@ struct SlotField {
     std::string label;    // the label line written before the value
     std::string control;  // the window control the value belongs to
     SlotEncoding encoding;
+    // Option groups of two that store only one option: the option that is
+    // selected when the stored one is not (empty for every other field).
+    std::string otherChoice = {};
 };
 
 // The fifty stored choices in file order.

@@ -79,8 +79,16 @@ void Load_Click(App& app) {
         const std::string& name = value.field->control;
         if (!v.has(name)) continue;
         switch (value.field->encoding) {
-        case SlotEncoding::CheckBox:
-        case SlotEncoding::Option: v.setValue(name, value.line == "1" ? 1 : 0); break;
+        case SlotEncoding::CheckBox: v.setValue(name, value.line == "1" ? 1 : 0); break;
+        case SlotEncoding::Option: {
+            bool selected = value.line == "1";
+            v.setValue(name, selected ? 1 : 0);
+            // The colour and texture depth groups keep only their 16-bit option; when it
+            // was not selected the save meant the 32-bit one, so show that one selected.
+            const std::string& other = value.field->otherChoice;
+            if (!selected && !other.empty() && v.has(other)) v.setValue(other, 1);
+            break;
+        }
         case SlotEncoding::Text: putText(v, name, value.line); break;
         case SlotEncoding::Number: v.setValue(name, value.number); break;
         case SlotEncoding::DemoIndex: {

@@ -1,0 +1,5 @@
+mkdir -p "$GAME/baseq3/demos"
+touch "$GAME/quake3.exe" "$GAME/baseq3/pak7.pk3"
+touch "$GAME/baseq3/demos/a.dm_67" "$GAME/baseq3/demos/b.dm_67" "$GAME/baseq3/demos/c.dm_67"
+printf '%s/\r\n' "$GAME" > "$APP/Q3_path.ini"
+cp "$dir/../../../dist/User Settings/"save*.sav "$APP/User Settings/"
