@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "results/BenchmarkResults.h"
+#include "results/RawDataExport.h"
 #include "results/ResultsArchive.h"
 #include "results/ResultsReport.h"
 #include "results/SetupRecord.h"
@@ -120,6 +121,7 @@ void MakeResults_Click(App& app) {
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
+    keepRawDataAndCheckSizes(app, results, reportName);
 
     std::string restored = restoreConfig(app);
     // The working copy is kept when it is the only copy of the report.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "results/RawDataArchive.h"
 
 namespace dv {
 
@@ -14,7 +15,8 @@ void fillResultsArchive(App& app) {
     v.clearItems("Combo_Results");
     std::string folder = app.resultsFolder();
     std::vector<std::string> entries;
-    for (const auto& name : listFiles(folder)) entries.push_back(folder + name);
+    for (const auto& name : listFiles(folder))
+        if (isArchivedReportName(name)) entries.push_back(folder + name);  // not the raw data kept beside
     v.addItem("Combo_Results", kArchiveHeader);
     v.setText("Combo_Results", kArchiveHeader);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) v.addItem("Combo_Results", *it);

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "results/ConsoleDump.h"
+#include "support/ResultsFixture.h"
+
+namespace {
+
+using dv::parseConsoleDump;
+
+TEST(ConsoleDump, ClassicModeAndResultLines) {
+    auto d = parseConsoleDump(dvtest::classicDump("640", "480", {"37.9", "137.9", "7.9"}));
+    ASSERT_TRUE(d.hasMode);
+    EXPECT_EQ(d.width, "640");
+    EXPECT_EQ(d.height, "480");
+    ASSERT_EQ(d.results.size(), 3u);
+    EXPECT_EQ(d.results[0].fps, "37.9");
+    EXPECT_EQ(d.results[1].fps, "137.9");
+    EXPECT_EQ(d.results[2].fps, "7.9");
+    EXPECT_EQ(d.results[0].frames, "1260");
+    EXPECT_EQ(d.results[0].seconds, "33.2");
+    EXPECT_FALSE(d.results[0].frameTimes.has_value());
+}
+
+TEST(ConsoleDump, CrLfLineEndsKeepEveryResult) {
+    std::string text = "MODE: 6, 1024 x 768 fullscreen\r\n1260 frames, 50.1 seconds: 25.1 fps\r\n"
+                       "1260 frames, 49.8 seconds: 25.3 fps\r\n1260 frames, 50.0 seconds: 25.2 fps\r\n";
+    auto d = parseConsoleDump(text);
+    ASSERT_TRUE(d.hasMode);
+    EXPECT_EQ(d.width, "1024");
+    EXPECT_EQ(d.height, "768");
+    ASSERT_EQ(d.results.size(), 3u);
+    EXPECT_EQ(d.results[2].fps, "25.2");
+}
+
+TEST(ConsoleDump, CurrentEnginesResultAndModeLines) {
+    std::string text = "MODE: 3, 640 x 480 fullscreen hz:N/A\n"
+                       "398 frames 5.8 seconds 69.1 fps 7.0/14.5/128.0/11.6 ms\n"
+                       "MODE: 3, 640 x 480 fullscreen hz:N/A\n"
+                       "398 frames 6.1 seconds 65.2 fps 7.5/15.3/130.0/12.0 ms\n";
+    auto d = parseConsoleDump(text);
+    ASSERT_TRUE(d.hasMode);
+    EXPECT_EQ(d.width, "640");
+    EXPECT_EQ(d.height, "480");
+    ASSERT_EQ(d.results.size(), 2u);
+    EXPECT_EQ(d.results[0].fps, "69.1");
+    EXPECT_EQ(d.results[0].frames, "398");
+    EXPECT_EQ(d.results[0].seconds, "5.8");
+    ASSERT_TRUE(d.results[0].frameTimes.has_value());
+    EXPECT_EQ(d.results[0].frameTimes->min, "7.0");
+    EXPECT_EQ(d.results[0].frameTimes->avg, "14.5");
+    EXPECT_EQ(d.results[0].frameTimes->max, "128.0");
+    EXPECT_EQ(d.results[0].frameTimes->stddev, "11.6");
+    EXPECT_EQ(d.results[1].fps, "65.2");
+}
+
+TEST(ConsoleDump, WindowedModeLineOfCurrentEngines) {
+    auto d = parseConsoleDump("MODE: 8, 1280 x 1024 windowed hz:N/A\nsome text with fps later\n");
+    ASSERT_TRUE(d.hasMode);
+    EXPECT_EQ(d.width, "1280");
+    EXPECT_EQ(d.height, "1024");
+    EXPECT_TRUE(d.results.empty());
+}
+
+TEST(ConsoleDump, WhatIsNotThere) {
+    struct Case {
+        const char* text;
+        bool mode;
+        std::size_t results;
+    } cases[] = {
+        {"", false, 0},
+        {"no mode here\n1260 frames, 33.2 seconds: 37.9 fps\n", false, 1},
+        {"MODE: 3 640 x 480 fullscreen\n", false, 0},                // no comma
+        {"MODE: 3, 640 by 480\n", false, 0},                         // no "x"
+        {"MODE: 3, 640 x\n", false, 0},                              // no height
+        {"MODE: 3, 640 x 480 fullscreen\n33.2 seconds: 37.9\nfps\n", true, 0},  // "fps" on another line
+    };
+    for (const auto& c : cases) {
+        auto d = parseConsoleDump(c.text);
+        EXPECT_EQ(d.hasMode, c.mode) << c.text;
+        EXPECT_EQ(d.results.size(), c.results) << c.text;
+    }
+}
+
+TEST(ConsoleDump, FirstParsableModeLineWins) {
+    auto d = parseConsoleDump("MODE: broken\nMODE: 4, 800 x 600 fullscreen\nMODE: 6, 1024 x 768 fullscreen\n");
+    ASSERT_TRUE(d.hasMode);
+    EXPECT_EQ(d.width, "800");
+    EXPECT_EQ(d.height, "600");
+}
+
+TEST(ConsoleDump, ReadsNameOrItsTxtFallback) {
+    dvtest::TempFolder dir;
+    dir.write("dvl_3.lo", dvtest::classicDump("640", "480", {"37.9"}));
+    dir.write("dvl_6.lo.txt", dvtest::classicDump("1024", "768", {"25.1"}));
+    dv::ConsoleDump d;
+    ASSERT_TRUE(dv::readConsoleDump(dir.folder(), "dvl_3.lo", false, d));
+    EXPECT_EQ(d.width, "640");
+    EXPECT_FALSE(dv::readConsoleDump(dir.folder(), "dvl_6.lo", false, d));
+    ASSERT_TRUE(dv::readConsoleDump(dir.folder(), "dvl_6.lo", true, d));
+    EXPECT_EQ(d.width, "1024");
+    EXPECT_EQ(d.results.at(0).fps, "25.1");
+    EXPECT_EQ(dv::dumpFileName(dir.folder(), "dvl_6.lo", true), "dvl_6.lo.txt");
+    EXPECT_EQ(dv::dumpFileName(dir.folder(), "dvl_3.lo", true), "dvl_3.lo");
+    EXPECT_EQ(dv::dumpFileName(dir.folder(), "dvl_9.lo", true), "");
+    // Names are exact, case included, as the listing compares them.
+    EXPECT_EQ(dv::dumpFileName(dir.folder(), "DVL_3.lo", true), "");
+}
+
+TEST(ConsoleDump, ListEntriesThatAreNoPlainNamesAreNotRead) {
+    dvtest::TempFolder dir;
+    dir.write("dvl_3.lo", dvtest::classicDump("640", "480", {"37.9"}));
+    dv::ConsoleDump d;
+    std::string sep(1, dv::kSep);
+    EXPECT_FALSE(dv::readConsoleDump(dir.folder() + "x" + sep, ".." + sep + "dvl_3.lo", true, d));
+    EXPECT_FALSE(dv::readConsoleDump(dir.folder(), "", true, d));
+}
+
+} // namespace
