@@ -1,0 +1,183 @@
+// The workbook written off Windows: its cells as a real spreadsheet program
+// reads them, and the file handling around it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/FileSystem.h"
+#include "results/ExcelKeystrokes.h"
+#include "results/KeystrokeGrid.h"
+#include "results/XlsxWorkbook.h"
+#include "support/ExcelFixture.h"
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+using Cells = std::map<std::pair<int, int>, std::string>;
+
+// A spreadsheet program that converts files without a window, or empty.
+std::string findOfficeProgram() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (const char* name : {"soffice", "libreoffice", "localc"}) {
+        std::size_t from = 0;
+        while (from <= dirs.size()) {
+            std::size_t to = dirs.find(':', from);
+            if (to == std::string::npos) to = dirs.size();
+            std::filesystem::path p = std::filesystem::path(dirs.substr(from, to - from)) / name;
+            std::error_code ec;
+            if (!dirs.substr(from, to - from).empty() && std::filesystem::is_regular_file(p, ec)) return p.string();
+            from = to + 1;
+        }
+    }
+    return {};
+}
+
+// One CSV record per line (the cells hold no line breaks): fields split at
+// commas, a quoted field is marked so a test can tell text from numbers.
+struct Field {
+    std::string text;
+    bool quoted = false;
+};
+std::vector<std::vector<Field>> parseCsv(const std::string& content) {
+    std::vector<std::vector<Field>> rows;
+    for (const auto& line : splitLines(content)) {
+        std::vector<Field> row;
+        Field f;
+        bool inQuotes = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            char c = line[i];
+            if (inQuotes) {
+                if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                    f.text += '"';
+                    ++i;
+                } else if (c == '"') {
+                    inQuotes = false;
+                } else {
+                    f.text += c;
+                }
+            } else if (c == '"') {
+                inQuotes = true;
+                f.quoted = true;
+            } else if (c == ',') {
+                row.push_back(f);
+                f = Field{};
+            } else {
+                f.text += c;
+            }
+        }
+        row.push_back(f);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(ExcelWorkbook, DecimalNumbersBecomeNumberCells) {
+    struct Case {
+        const char* text;
+        bool number;
+    };
+    const Case cases[] = {
+        {"37.9", true},      {"38", true},       {"0.5", true},       {"-2.25", true},   {"123456789012345", true},
+        {"1234567890123456", false},             {"", false},         {".5", false},     {"5.", false},
+        {"1.2.3", false},    {" 37.9", false},   {"37.9 ", false},    {"(640x480) ", false},
+        {"AVERAGE:", false}, {"1e5", false},     {"-", false},        {"+5", false},     {"3,5", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isDecimalNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
+TEST(ExcelWorkbook, ReplacesAnOlderFileAndLeavesNothingBehindOnFailure) {
+    TempDir dir;
+    std::string error;
+    const std::string book = dir / "r.xlsx";
+    dir.write("r.xlsx", "an older export");
+    ASSERT_TRUE(writeXlsxWorkbook(book, {{{0, 0}, "Druvalo RESULTS"}, {{1, 1}, "37.9"}}, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(readFile(book, bytes));
+    EXPECT_EQ(bytes.substr(0, 2), "PK");  // a zip package, as .xlsx files are
+    EXPECT_EQ(listFiles(dir.str()), std::vector<std::string>{"r.xlsx"});
+
+    // A folder that does not exist: a clear failure, no file.
+    EXPECT_FALSE(writeXlsxWorkbook(dir / "missing/r.xlsx", {{{0, 0}, "x"}}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(dir.exists("missing"));
+    // A cell the format cannot hold (past the last column): the older file stays.
+    EXPECT_FALSE(writeXlsxWorkbook(book, {{{0, 0}, "y"}, {{0, 20000}, "z"}}, error));
+    std::string after;
+    ASSERT_TRUE(readFile(book, after));
+    EXPECT_EQ(after, bytes);
+    EXPECT_EQ(listFiles(dir.str()), std::vector<std::string>{"r.xlsx"});
+}
+
+// The workbook of a whole export, opened by LibreOffice and saved as CSV,
+// holds exactly the cells of the replayed sheet: numbers as numbers, texts
+// (blanks and parentheses included) as texts.
+TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
+    const std::string office = findOfficeProgram();
+    if (office.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install the Debian package libreoffice-calc-nogui "
+                        "to check the workbook with a real spreadsheet program";
+
+    ExcelData d;
+    d.setup("con1", {"Normal", "High"}, {"640x480", "1024x768", "320x240", "400x300", "512x384", "800x600"}, "2",
+            "FOUR");
+    std::vector<std::string> names;
+    const char* values[] = {"37.9", "38.1", "123.4", "123.5", "7.9", "137.9", "90", "91", "60.25", "60.35",
+                            "45", "46"};
+    const char* modes[][2] = {{"640", "480"}, {"1024", "768"}, {"320", "240"}, {"400", "300"}, {"512", "384"},
+                              {"800", "600"}};
+    int v = 0;
+    for (int m = 0; m < 6; ++m)
+        for (int j = 1; j <= 2; ++j, ++v) {
+            std::string name = "dvl_" + std::to_string(m) + "_" + std::to_string(j) + ".lo";
+            names.push_back(name);
+            d.dump(name, classicDump(modes[m][0], modes[m][1], {values[v]}));
+        }
+    names.push_back("dvl_0_1.hi");  // High stopped after one run
+    d.dump("dvl_0_1.hi", classicDump("640", "480", {"33.3"}));
+    d.list(names);
+    ExcelKeystrokes out = buildExcelKeystrokes(d.data());
+    ASSERT_EQ(out.failure, "");
+    KeystrokeGrid grid;
+    grid.play(out.keys);
+    const Cells cells = grid.cells();
+
+    const std::string book = d.dir / "out/dvl_120602_191502.xlsx";
+    d.dir.mkdir("out");
+    std::string error;
+    ASSERT_TRUE(writeXlsxWorkbook(book, cells, error)) << error;
+
+    // Its own profile folder keeps the conversion apart from any running
+    // office; text cells are quoted in the CSV, numbers are not.
+    const std::string command = "cd '" + d.dir.str() + "' && timeout 50 '" + office +
+                                "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" +
+                                d.dir.str() + "profile' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"
+                                "' --outdir '" + d.dir.str() + "csv' '" + book + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string csv;
+    ASSERT_TRUE(readFile(d.dir / "csv/dvl_120602_191502.csv", csv));
+    auto rows = parseCsv(csv);
+
+    Cells read;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const Field& f = rows[r][c];
+            if (f.text.empty() && !f.quoted) continue;
+            read[{static_cast<int>(r), static_cast<int>(c)}] = f.text;
+            EXPECT_EQ(f.quoted, !isDecimalNumber(f.text)) << cellName(static_cast<int>(r), static_cast<int>(c))
+                                                          << " \"" << f.text << '"';
+        }
+    EXPECT_EQ(read, cells);
+    // A few cells by name, so the layout itself is visible here too.
+    auto at = [&](int r, int c) { return read[std::make_pair(r, c)]; };
+    EXPECT_EQ(at(0, 0), "Druvalo RESULTS");
+    EXPECT_EQ(at(4, 0), "   800x600");
+    EXPECT_EQ(at(10, 0), "(640x480) ");
+    EXPECT_EQ(at(10, 1), "37.9");
+    EXPECT_EQ(at(10, 4), "38");
+}
