@@ -119,7 +119,9 @@ void Form1::buildWindow() {
 
     // The detected version and demo pattern, always visible below the tabs.
     auto* versions = new QHBoxLayout;
-    versions->addWidget(b.label("TEXT_Version", "Detected Q3 Version:"));
+    QLabel* versionLabel = b.label("TEXT_Version", "Detected Q3 Version:");
+    versionLabel->setWordWrap(false);
+    versions->addWidget(versionLabel);
     QLineEdit* version = b.text("TEXT_BOX_Q3_Version", "", false);
     QPalette pal = version->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0xC0, 0, 0));
@@ -128,7 +130,9 @@ void Form1::buildWindow() {
     version->setPalette(pal);
     versions->addWidget(version);
     versions->addSpacing(16);
-    versions->addWidget(b.label("TEXT_Available_Demo_Versions", "Available Demo Versions:"));
+    QLabel* patternLabel = b.label("TEXT_Available_Demo_Versions", "Available Demo Versions:");
+    patternLabel->setWordWrap(false);
+    versions->addWidget(patternLabel);
     versions->addWidget(b.text("TEXT_BOX_Available_Versions", "", false));
     outer->addLayout(versions);
 
