@@ -1,8 +1,98 @@
+#include <QPointer>
+#include <memory>
+
+#include "platform/Paths.h"
 #include "tools/scenario/Harness.h"
+#include "tools/scenario/ScriptReader.h"
+#include "ui/qt/CompareView.h"
+#include "ui/qt/Form1.h"
 
 namespace dv {
 
-// Commands of later features are added here.
-void addExtraCommands(Harness&) {}
+namespace {
+
+void need(const Harness::Words& w, std::size_t n, const char* usage) {
+    if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
+}
+
+int toSize(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        int v = std::stoi(s, &used);
+        if (used == s.size()) return v;
+    } catch (const std::logic_error&) {
+    }
+    throw ScriptError("not a number: " + s);
+}
+
+// The comparison view the commands work on: the one the user opened with
+// the Compare button while an instance runs, otherwise one of their own that
+// is never shown.
+struct CompareState {
+    std::unique_ptr<CompareView> own;
+    QPointer<CompareView> last;  // the view of the last compare command
+};
+
+CompareView* openView(Harness& h) {
+    if (!h.running()) return nullptr;
+    return h.form().findChild<CompareView*>("CompareView");
+}
+
+std::string resolveResult(Harness& h, const std::string& word) {
+    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
+    return withTrailingSep(h.programFolder) + "User Results" + kSep + word;
+}
+
+} // namespace
+
+void addExtraCommands(Harness& h) {
+    auto state = std::make_shared<CompareState>();
+
+    // compare A B: the figures of the comparison of two raw-data files (names
+    // without a folder are taken from "User Results").
+    h.add("compare", [&h, state](const Harness::Words& w) {
+        need(w, 3, "compare A.csv B.csv");
+        CompareView* view = openView(h);
+        if (!view) {
+            if (!state->own) state->own = std::make_unique<CompareView>(withTrailingSep(h.programFolder) +
+                                                                        "User Results" + kSep);
+            view = state->own.get();
+        }
+        state->last = view;
+        std::string a = resolveResult(h, w[1]), b = resolveResult(h, w[2]);
+        h.event("compare-files a=" + quoteText(fileNameOf(a)) + " b=" + quoteText(fileNameOf(b)));
+        if (!view->compare(a, b)) {
+            h.event("compare-error text=" + quoteText(view->status()));
+            return;
+        }
+        for (const auto& r : view->rows())
+            h.event("compare-row preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
+                    " a=" + quoteText(r.fpsA) + " b=" + quoteText(r.fpsB) + " diff=" + quoteText(r.diff) +
+                    " noisy-a=" + (r.noisyA ? "1" : "0") + " noisy-b=" + (r.noisyB ? "1" : "0"));
+    });
+
+    // compare-picture PATH W H: the chart of the last comparison as a PNG.
+    h.add("compare-picture", [&h, state](const Harness::Words& w) {
+        need(w, 4, "compare-picture PATH WIDTH HEIGHT");
+        if (!state->last) throw ScriptError("no comparison has been made");
+        int width = toSize(w[2]), height = toSize(w[3]);
+        std::string error;
+        if (state->last->savePicture(w[1], width, height, error))
+            h.event("compare-picture " + quoteText(w[1]) + " width=" + w[2] + " height=" + w[3]);
+        else
+            h.event("compare-error text=" + quoteText(error));
+    });
+
+    // compare-choices: what the pickers of the open comparison view offer.
+    h.add("compare-choices", [&h](const Harness::Words& w) {
+        need(w, 1, "compare-choices");
+        CompareView* view = openView(h);
+        if (!view) throw ScriptError("no comparison view is open");
+        std::string items;
+        for (const auto& c : view->choices()) items += (items.empty() ? "" : ",") + quoteText(c);
+        h.event("compare-choices a=" + quoteText(view->nameA()) + " b=" + quoteText(view->nameB()) + " items=[" +
+                items + "]");
+    });
+}
 
 } // namespace dv
