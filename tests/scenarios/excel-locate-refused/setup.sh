@@ -1,0 +1,15 @@
+# Results are waiting, but the stored spreadsheet path no longer leads to a
+# file; a file of the wrong name (case) and the right one are on disk.
+mkdir -p "$GAME/baseq3" "$WORK/office/lower"
+: >"$GAME/quake3.exe"
+: >"$GAME/baseq3/pak7.pk3"
+printf 'seta name "Player"\n' >"$GAME/baseq3/q3config.cfg"
+printf 'seta name "Backup"\n' >"$GAME/baseq3/q3config.bak"
+printf 'con3\r\nFOUR\r\n1\r\nNormal\r\n1\r\n640x480\r\n1\r\ndvl_120602_191502.txt\r\nnow\r\n\r\n' >"$GAME/baseq3/dvl_setup.ini"
+printf 'dvl_3.lo\r\n' >"$GAME/baseq3/dvl_condump_list.ini"
+printf 'MODE: 3, 640 x 480 fullscreen\n1260 frames, 33.2 seconds: 37.9 fps\n' >"$GAME/baseq3/dvl_3.lo"
+printf '%s/\r\n' "$GAME" >"$APP/Q3_path.ini"
+: >"$WORK/office/lower/excel.exe"
+: >"$WORK/office/EXCEL.EXE"
+: >"$WORK/office/calc.exe"
+printf '%s/office/moved/EXCEL.EXE\r\n' "$WORK" >"$APP/e_path.ini"
