@@ -26,15 +26,17 @@ if [ -n "$missing" ]; then
   [ "$(id -u)" = 0 ] || skip "packages missing ($missing) and installing them needs root"
   echo "installing $missing (about 490 MB) ..."
   export DEBIAN_FRONTEND=noninteractive
+  log=$(mktemp "${TMPDIR:-/tmp}/druvalo-engine-apt.XXXXXX")
   # The package lists may be stale or absent on a fresh machine: refresh them
   # when a plain install fails.
-  if ! apt-get install -y -qq --no-install-recommends $missing >/tmp/druvalo-engine-apt.log 2>&1; then
-    apt-get update -qq >>/tmp/druvalo-engine-apt.log 2>&1
-    apt-get install -y -qq --no-install-recommends $missing >>/tmp/druvalo-engine-apt.log 2>&1 ||
-      skip "apt-get could not install$missing: $(tail -n 1 /tmp/druvalo-engine-apt.log)"
+  if ! apt-get install -y -qq --no-install-recommends $missing >"$log" 2>&1; then
+    apt-get update -qq >>"$log" 2>&1
+    apt-get install -y -qq --no-install-recommends $missing >>"$log" 2>&1 ||
+      skip "apt-get could not install $missing: $(tail -n 1 "$log"; rm -f "$log")"
   fi
+  rm -f "$log"
   missing=$(missing_packages)
-  [ -z "$missing" ] || skip "still missing after apt-get:$missing"
+  [ -z "$missing" ] || skip "still missing after apt-get: $missing"
 fi
 for f in /usr/lib/ioquake3/ioquake3 /usr/lib/ioquake3/renderer_opengl1_x86_64.so /usr/lib/openarena/baseoa/pak0.pk3; do
   [ -e "$f" ] || { echo "FAILED: the installed packages lack $f"; exit 1; }

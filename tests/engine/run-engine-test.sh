@@ -1,0 +1,70 @@
+#!/bin/sh
+# The real-engine test: a whole benchmark of the Return to Castle Wolfenstein
+# edition against Debian's ioquake3 on the OpenArena data.
+#   1. ensure-packages.sh installs the engine and data when missing; when they
+#      cannot be had the test is skipped (exit 77, "SKIPPED: ..." line).
+#   2. build-game-folder.sh lays out the game folder (wrapper WolfMP.exe, data
+#      folder Main, a recorded demo, the user's wolfconfig_mp.cfg).
+#   3. The scenario rtcw-real-benchmark/script.scn runs in the harness: RUN, the
+#      engine via run-game, Generate Results. Its transcript must equal
+#      expected.txt (the work folder written as ${WORK}); it holds no frame rate.
+#   4. rtcw-real-benchmark/check.sh checks the report against the engine's
+#      own result line, the restored configuration and the clean data folder.
+# Usage: run-engine-test.sh HARNESS BUILD_DIR
+# DRUVALO_KEEP_WORK=1 keeps the work folder for a look afterwards.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+harness=$1
+BIN=$2
+scenario=$here/rtcw-real-benchmark
+started=$(date +%s)
+elapsed() { echo "$(( $(date +%s) - started )) s"; }
+
+"$here/ensure-packages.sh"
+rc=$?
+[ $rc = 77 ] && exit 77
+[ $rc = 0 ] || { echo "FAILED: the engine packages could not be checked (status $rc)"; exit 1; }
+echo "packages ready after $(elapsed)"
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/druvalo-engine.XXXXXX")
+APP=$WORK/app
+GAME=$WORK/game
+export WORK APP GAME BIN
+if [ "${DRUVALO_KEEP_WORK:-0}" = 1 ]; then
+  echo "work folder: $WORK"
+else
+  trap 'rm -rf "$WORK"' EXIT
+fi
+mkdir -p "$APP/User Settings" "$APP/User Results"
+
+"$here/build-game-folder.sh" "$GAME" || { echo "FAILED: the game folder could not be built"; exit 1; }
+printf '%s/\r\n' "$GAME" >"$APP/RTCW_path.ini"
+cp -p "$GAME/Main/wolfconfig_mp.cfg" "$WORK/wolfconfig_mp.cfg.before"
+echo "game folder ready after $(elapsed)"
+
+# The harness ends the game itself after run-game's limit; this limit only
+# guards against a harness that hangs.
+timeout -k 10 200 "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
+status=$?
+echo "benchmark and results done after $(elapsed)"
+sed "s#$WORK#\${WORK}#g" "$WORK/transcript.raw" >"$WORK/transcript.txt"
+
+fail=0
+if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then
+  echo "transcript differs from $scenario/expected.txt"
+  fail=1
+fi
+if [ "$status" != 0 ]; then
+  echo "harness exit status $status, expected 0"
+  cat "$WORK/stderr.txt"
+  fail=1
+fi
+if [ $fail = 0 ]; then
+  ( cd "$WORK" && . "$scenario/check.sh" ) || { echo "check.sh failed"; fail=1; }
+fi
+if [ $fail != 0 ] && [ -f "$GAME/engine.log" ]; then
+  echo "---- last lines of the engine's console ($GAME/engine.log)"
+  tail -n 40 "$GAME/engine.log"
+fi
+[ $fail = 0 ] && echo "PASSED: real-engine benchmark in $(elapsed)"
+exit $fail
