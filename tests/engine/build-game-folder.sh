@@ -47,17 +47,18 @@ record_demo() {
 
 lay_out "$game"
 
-# The cache key names the engine and data versions and the recording script.
-key=$(dpkg-query -W -f='${Package}=${Version} ' ioquake3 openarena-088-data openarena-data)
-key="$key $(md5sum <"$here/record-demo.cfg" | cut -c1-12)"
-key=$(printf '%s' "$key" | tr -c 'A-Za-z0-9.=+-' '_')
+# The cache key stands for the engine and data package versions and the
+# recording script: a new version of any of them records the demo again.
+key=$( { dpkg-query -W -f='${Package}=${Version}\n' ioquake3 'openarena*' 2>/dev/null || true
+         cat "$here/record-demo.cfg"; } | md5sum | cut -c1-16)
+key="demo-$key"
 cached="$cache/$key/$demo"
 if [ -s "$cached" ]; then
   cp "$cached" "$game/Main/demos/$demo"
 else
   record_demo "$game/Main/demos/$demo"
-  if mkdir -p "$cache/$key" 2>/dev/null && cp "$game/Main/demos/$demo" "$cached.part" 2>/dev/null; then
-    mv "$cached.part" "$cached"
+  if mkdir -p "$cache/$key" 2>/dev/null && cp "$game/Main/demos/$demo" "$cached.$$" 2>/dev/null; then
+    mv "$cached.$$" "$cached"
   fi
 fi
 
