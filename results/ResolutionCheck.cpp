@@ -30,12 +30,12 @@ bool sameSize(const std::string& requested, const std::string& w, const std::str
 std::vector<std::string> wrongSizeRows(const std::vector<TimedRow>& rows) {
     std::vector<std::string> out;
     for (const auto& r : rows) {
-        if (r.resolution.empty()) continue;
-        std::string head = r.preset + " " + r.resolution + ": ";
-        if (!r.hasMode)
-            out.push_back(head + "the game reported no screen size");
-        else if (!sameSize(r.resolution, r.width, r.height))
-            out.push_back(head + "the game ran at " + trimmed(r.width) + "x" + trimmed(r.height));
+        // A dump without a mode line is already listed among the problems
+        // Generate Results reports; there is nothing to compare here.
+        if (r.resolution.empty() || !r.hasMode) continue;
+        if (!sameSize(r.resolution, r.width, r.height))
+            out.push_back(r.preset + " " + r.resolution + ": the game ran at " + trimmed(r.width) + "x" +
+                          trimmed(r.height));
     }
     return out;
 }

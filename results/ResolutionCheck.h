@@ -11,9 +11,8 @@
 namespace dv {
 
 // One line per row that ran at another size than asked for, in row order:
-// "High 1600x1200: the game ran at 1280x1024", or
-// "High 1600x1200: the game reported no screen size" when its dump has none.
-// Rows whose requested size is unknown are not judged.
+// "High 1600x1200: the game ran at 1280x1024". Rows whose requested size is
+// unknown, or whose dump named no size, are not judged.
 std::vector<std::string> wrongSizeRows(const std::vector<TimedRow>& rows);
 
 // The one message listing those rows; empty when there are none.

@@ -31,7 +31,7 @@ TEST(ResolutionCheckTest, RowsJudgedOneByOne) {
         {"other size", row("High", "1600x1200", true, "1280", "1024"), "High 1600x1200: the game ran at 1280x1024"},
         {"only the height differs", row("Maximum", "856x480", true, "856", "512"),
          "Maximum 856x480: the game ran at 856x512"},
-        {"no mode line", row("Custom", "800x600", false, "", ""), "Custom 800x600: the game reported no screen size"},
+        {"no mode line is not judged", row("Custom", "800x600", false, "", ""), ""},
         {"odd reported text", row("Normal", "640x480", true, "abc", "480"), "Normal 640x480: the game ran at abcx480"},
         {"requested size unknown", row("Normal", "", true, "1", "1"), ""},
     };
