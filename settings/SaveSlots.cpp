@@ -115,7 +115,10 @@ void Load_Click(App& app) {
 void Save_Select_Click(App& app) {
     int n = chosenSlot(app);
     if (n == 0) return;
-    showSlotDescription(app, n);
+    // A slot file that is missing or too short to load counts as never used.
+    std::vector<std::string> lines;
+    bool usable = readSlotFile(slotPath(app, n), lines) == SlotFileState::Ok;
+    app.view.setText("save_text", usable ? lines[1] : "Unused");
 }
 
 } // namespace dv

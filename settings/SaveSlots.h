@@ -5,8 +5,8 @@
 
 namespace dv {
 
-// Puts line 2 of slot `n`'s file into save_text ("Unused" when the file is
-// missing, unreadable or too short to load).
+// Puts line 2 of slot `n`'s file into save_text (empty when the file is
+// missing or has fewer than two lines). Used at start-up and after a save.
 void showSlotDescription(App& app, int n);
 
 // Fills Save_Select with "Save File #1" ... "Save File #9" and shows the first.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "settings/SaveSlots.h"
 #include "settings/SlotFile.h"
 
@@ -8,9 +9,8 @@ namespace dv {
 
 void showSlotDescription(App& app, int n) {
     std::vector<std::string> lines;
-    // A file that is missing or too short to load counts as never used.
-    std::string description = "Unused";
-    if (readSlotFile(slotPath(app, n), lines) == SlotFileState::Ok) description = lines[1];
+    std::string description;
+    if (readLines(slotPath(app, n), lines) && lines.size() >= 2) description = lines[1];
     app.view.setText("save_text", description);
 }
 
