@@ -39,11 +39,11 @@ std::string displayName(const std::string& path) {
 // "High 640x480", then the difference and which side is noisy, on the lines
 // below it.
 QString categoryLabel(const ComparisonRow& r) {
-    QString label = q(r.preset + " " + r.resolution);
-    label += "\n" + (r.diff.empty() ? QString("-") : q(r.diff));
+    QString label = q(r.preset + "<br>" + r.resolution);
+    label += "<br><b>" + (r.diff.empty() ? QString("-") : q(r.diff)) + "</b>";
     if (r.noisyA || r.noisyB) {
         QString noisy = r.noisyA && r.noisyB ? "A, B" : (r.noisyA ? "A" : "B");
-        label += "\nnoisy: " + noisy;
+        label += "<br><font color=\"#c00000\">noisy: " + noisy + "</font>";
     }
     return label;
 }
@@ -166,6 +166,8 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
         while (categories.contains(label)) label += " ";
         categories << label;
     }
+    setA->setLabelColor(Qt::black);
+    setB->setLabelColor(Qt::black);
     auto* series = new QBarSeries;
     series->append(setA);
     series->append(setB);
@@ -179,6 +181,7 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
     series->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(0, top > 0 ? top * 1.15 : 1);
+    y->applyNiceNumbers();
     y->setTitleText("fps");
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
@@ -187,6 +190,10 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
 }
 
 bool CompareView::savePicture(const std::string& path, int width, int height, std::string& error) const {
+    if (rows_.empty()) {
+        error = "there are no figures to draw";
+        return false;
+    }
     if (width < 1 || height < 1 || width > 10000 || height > 10000) {
         error = "the picture size must be 1 to 10000 pixels each way";
         return false;
