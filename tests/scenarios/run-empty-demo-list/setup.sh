@@ -1,0 +1,5 @@
+. "$dir/../../data/run/quake3-game.sh"
+rm "$GAME/baseq3/demos/x.dm_67"
+printf 'earlier\r\n' >"$GAME/baseq3/dvl_3.lo"
+printf 'earlier\r\n' >"$GAME/baseq3/dvl_setup.ini"
+printf 'not ours\r\n' >"$GAME/baseq3/DVL_other.txt"

@@ -1,0 +1,5 @@
+. "$dir/../../data/run/quake3-game.sh"
+: >"$GAME/baseq3/demos/a;quit.dm_67"
+: >"$GAME/baseq3/demos/say\"hi.dm_67"
+: >"$GAME/baseq3/demos/dvl_demo.dm_67"
+printf 'earlier\r\n' >"$GAME/baseq3/dvl_3.lo"

@@ -1,0 +1,1 @@
+. "$dir/../../data/run/quake3-game.sh"
