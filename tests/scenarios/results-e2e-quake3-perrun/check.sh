@@ -1,0 +1,2 @@
+. "$dir/../../data/results/e2e.sh"
+e2e_check quake3 "$dir/../../data/results/e2e-quake3-perrun-report.txt"

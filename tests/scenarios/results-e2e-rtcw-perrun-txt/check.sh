@@ -1,0 +1,2 @@
+. "$dir/../../data/results/e2e.sh"
+e2e_check rtcw "$dir/../../data/results/e2e-rtcw-perrun-txt-report.txt"

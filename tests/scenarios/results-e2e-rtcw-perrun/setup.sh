@@ -1,0 +1,2 @@
+. "$dir/../../data/results/e2e.sh"
+e2e_install rtcw
