@@ -88,6 +88,10 @@ void GenerateEXCEL_Click(App& app) {
     app.say(app.profile.configRestoredLine);
 
     ExcelKeystrokes list = buildExcelKeystrokes(data);
+    if (list.keys.empty()) {  // a setup record that cannot be used: nothing to type, nothing to open
+        app.say(kStopped + list.failure);
+        return;
+    }
 #ifdef _WIN32
     if (!app.platform.startProgram(program, data)) {
         app.say(kStopped + std::string("the spreadsheet program ") + program + " could not be started.");

@@ -146,3 +146,15 @@ TEST(ExcelCommands, AcceptedProgramNames) {
     EXPECT_FALSE(spreadsheetPathAccepted(d.str()));
     EXPECT_FALSE(spreadsheetPathAccepted(""));
 }
+
+TEST(ExcelCommands, UnusableSetupRecordOpensNoEmptySheet) {
+    Fixture f;
+    f.d.dir.write("baseq3/dvl_setup.ini", "con3\r\nFOUR\r\nmany\r\n");
+    GenerateEXCEL_Click(f.app);
+    EXPECT_EQ(f.texts(), (std::vector<std::string>{"q3config.bak has been restored to q3config.cfg",
+                                                   "Spreadsheet export stopped: the setup record dvl_setup.ini cannot "
+                                                   "be used: the number of presets \"many\" is no number."}));
+    EXPECT_TRUE(f.platform.keystrokes.empty());
+    EXPECT_TRUE(f.platform.started.empty());
+    EXPECT_FALSE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
+}

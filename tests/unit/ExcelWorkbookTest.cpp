@@ -127,7 +127,7 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
     d.setup("con1", {"Normal", "High"}, {"640x480", "1024x768", "320x240", "400x300", "512x384", "800x600"}, "2",
             "FOUR");
     std::vector<std::string> names;
-    const char* values[] = {"37.9", "38.1", "123.4", "123.5", "7.9", "137.9", "90", "91", "60.25", "60.35",
+    const char* values[] = {"37.9", "38.1", "123.4", "123.5", "7.9", "137.9", "90.0", "91", "60.25", "60.35",
                             "45", "46"};
     const char* modes[][2] = {{"640", "480"}, {"1024", "768"}, {"320", "240"}, {"400", "300"}, {"512", "384"},
                               {"800", "600"}};
@@ -172,7 +172,15 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
             EXPECT_EQ(f.quoted, !isDecimalNumber(f.text)) << cellName(static_cast<int>(r), static_cast<int>(c))
                                                           << " \"" << f.text << '"';
         }
-    EXPECT_EQ(read, cells);
+    // Number cells compare as numbers: "90.0" is shown as 90.
+    ASSERT_EQ(read.size(), cells.size());
+    for (const auto& [at, text] : cells) {
+        const std::string got = read[at];
+        if (isDecimalNumber(text))
+            EXPECT_EQ(std::stod(got), std::stod(text)) << cellName(at.first, at.second);
+        else
+            EXPECT_EQ(got, text) << cellName(at.first, at.second);
+    }
     // A few cells by name, so the layout itself is visible here too.
     auto at = [&](int r, int c) { return read[std::make_pair(r, c)]; };
     EXPECT_EQ(at(0, 0), "Druvalo RESULTS");
