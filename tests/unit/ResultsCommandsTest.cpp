@@ -1,0 +1,123 @@
+// Generate Results and the archive commands on an in-memory window: the
+// failures that the window scenarios cannot set up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "profile/GameProfile.h"
+#include "results/ResultsArchive.h"
+#include "support/MemoryView.h"
+#include "support/RecordingPlatform.h"
+#include "support/ResultsFixture.h"
+#include "ui/App.h"
+#include "ui/Handlers.h"
+
+namespace {
+
+using dv::ControlKind;
+namespace fs = std::filesystem;
+
+struct ResultsWindow {
+    ResultsWindow() : app(dv::quake3Profile(), platform, view, dir.folder() + "app" + dv::kSep) {
+        for (const char* n : {"ResultsText", "resultsloc"}) view.add(n, ControlKind::TextBox);
+        view.add("Combo_Results", ControlKind::DropDown);
+        fs::create_directories(dir.folder() + "app");
+        fs::create_directories(dir.folder() + "data");
+        app.install.dataPath = dir.folder() + "data" + dv::kSep;
+    }
+    std::string data(const std::string& name) const { return "data/" + name; }
+    std::string lastMessage() const { return platform.messages.empty() ? std::string() : platform.messages.back().text; }
+
+    // A finished grouped benchmark: one preset, one resolution, two runs.
+    void benchmark() {
+        dir.write(data("dvl_setup.ini"), dvtest::crlf({"con3", "x", "1", "Normal", "1", "640x480", "2",
+                                                       "dvl_120602_191502.txt", "Friday", ""}));
+        dir.write(data("dvl_condump_list.ini"), dvtest::crlf({"dvl_3.lo"}));
+        dir.write(data("dvl_3.lo"), dvtest::classicDump("640", "480", {"37.9", "38.2"}));
+        dir.write(data("q3config.bak"), "user\r\n");
+        dir.write(data("q3config.cfg"), "benchmark\r\n");
+    }
+
+    dvtest::TempFolder dir;
+    dv::test::RecordingPlatform platform;
+    dv::test::MemoryView view;
+    dv::App app;
+};
+
+TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
+    ResultsWindow w;
+    w.view.setText("ResultsText", "\r\nolder report");
+    w.view.setText("Combo_Results", w.dir.folder() + "app/User Results/dvl_gone.txt");
+    dv::Combo_Results_Click(w.app);
+    EXPECT_EQ(w.view.text("ResultsText"), "");
+    EXPECT_NE(w.lastMessage().find("could not be read"), std::string::npos);
+
+    dv::open_results_Click(w.app);
+    EXPECT_TRUE(w.platform.started.empty());
+    EXPECT_NE(w.lastMessage().find("could not be found"), std::string::npos);
+}
+
+TEST(ResultsCommands, HeaderAndEmptyLocationDoNothing) {
+    ResultsWindow w;
+    w.view.setText("Combo_Results", dv::kArchiveHeader);
+    w.view.setText("ResultsText", "kept");
+    dv::Combo_Results_Click(w.app);
+    dv::open_results_Click(w.app);
+    dv::resultopen_Click(w.app);
+    EXPECT_EQ(w.view.text("ResultsText"), "kept");
+    EXPECT_TRUE(w.platform.started.empty());
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
+TEST(ResultsCommands, ReportThatCannotBeWrittenLeavesEverythingInPlace) {
+    ResultsWindow w;
+    w.benchmark();
+    // A folder where the report should go: the report cannot be written.
+    fs::create_directories(w.dir.folder() + w.data("dvl_120602_191502.txt"));
+    dv::MakeResults_Click(w.app);
+    EXPECT_EQ(w.lastMessage().rfind("Error - The results report ", 0), 0u) << w.lastMessage();
+    for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo", "q3config.bak"})
+        EXPECT_TRUE(fs::exists(w.dir.folder() + w.data(f))) << f;
+    EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "benchmark\r\n");
+}
+
+TEST(ResultsCommands, ReportThatCannotBeArchivedKeepsItsWorkingCopy) {
+    ResultsWindow w;
+    w.benchmark();
+    // A file where the archive folder should be.
+    w.dir.write("app/User Results", "not a folder");
+    dv::MakeResults_Click(w.app);
+    ASSERT_GE(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text.rfind("The report could not be copied to ", 0), 0u);
+    const std::string working = w.dir.folder() + w.data("dvl_120602_191502.txt");
+    EXPECT_TRUE(fs::exists(working));
+    EXPECT_EQ(w.view.text("resultsloc"), working);
+    EXPECT_NE(w.view.text("ResultsText").find("AVERAGE FPS:   38.05 "), std::string::npos);
+    EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
+    for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo"})
+        EXPECT_FALSE(fs::exists(w.dir.folder() + w.data(f))) << f;
+    EXPECT_EQ(w.lastMessage(),
+              "q3config.bak has been restored to q3config.cfg\r\n\r\nThe other Druvalo files have been removed.\r\n"
+              "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + ".");
+}
+
+TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
+    for (int c = 0; c < 2; ++c) {
+        ResultsWindow w;
+        w.benchmark();
+        if (c == 0) {
+            fs::remove(w.dir.folder() + w.data("dvl_condump_list.ini"));
+        } else {
+            w.dir.write(w.data("dvl_setup.ini"), dvtest::crlf({"con1", "x", "1", "Normal", "1", "640x480", "0",
+                                                               "dvl_120602_191502.txt", "Friday", ""}));
+        }
+        dv::MakeResults_Click(w.app);
+        ASSERT_EQ(w.platform.messages.size(), 1u);
+        EXPECT_NE(w.lastMessage().find("Nothing has been restored or removed."), std::string::npos);
+        EXPECT_TRUE(fs::exists(w.dir.folder() + w.data("dvl_3.lo")));
+        EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "benchmark\r\n");
+    }
+}
+
+} // namespace
