@@ -62,7 +62,7 @@ void parseClassicResults(const std::string& line, std::vector<DumpResult>& out) 
         std::size_t f = line.find("fps", start);
         if (f == std::string::npos) return;
         DumpResult r;
-        std::size_t end = f > start ? f - 1 : start;
+        std::size_t end = f > start ? f - 1 : start;  // the character right before "fps" is left out
         r.fps = trimBlanks(line.substr(start, end - start));
         // Frames and seconds as they stand before "seconds: ".
         auto before = words(line.substr(0, s));
@@ -70,8 +70,7 @@ void parseClassicResults(const std::string& line, std::vector<DumpResult>& out) 
         if (before.size() >= 3 && (before[before.size() - 2] == "frames," || before[before.size() - 2] == "frames"))
             r.frames = before[before.size() - 3];
         out.push_back(r);
-        from = f > 0 ? f - 1 : f + 1;
-        if (from <= s) from = s + 1;
+        from = f - 1;  // just before "fps", which lies past this "seconds: "
     }
 }
 
