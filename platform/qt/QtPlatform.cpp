@@ -14,6 +14,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "platform/ProgramStart.h"
 #include "platform/Registry.h"
 
@@ -169,9 +173,57 @@ bool QtPlatform::startProgram(const std::string& commandLine, const std::string&
 
 void QtPlatform::shellOpen(const std::string& address) { QDesktopServices::openUrl(QUrl(q(address))); }
 
+#ifdef _WIN32
+namespace {
+
+void pressKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = vk;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+void typeChar(wchar_t c) {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wScan = c;
+    in[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+} // namespace
+
+void QtPlatform::sendKeys(const std::string& keys, bool wait) {
+    // The notation: {DOWN}, {RIGHT}, {HOME} name keys; {c} types c itself
+    // (how the export escapes + ^ % ~ ( ) { } [ ]); every other character is typed.
+    const QString text = QString::fromLocal8Bit(keys.c_str());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            int end = text.indexOf('}', i + 2);
+            if (end > i) {
+                QString name = text.mid(i + 1, end - i - 1);
+                if (name == "DOWN") pressKey(VK_DOWN);
+                else if (name == "RIGHT") pressKey(VK_RIGHT);
+                else if (name == "HOME") pressKey(VK_HOME);
+                else if (name.size() == 1) typeChar(static_cast<wchar_t>(name[0].unicode()));
+                i = end;
+                continue;
+            }
+        }
+        typeChar(static_cast<wchar_t>(text[i].unicode()));
+    }
+    // Give the foreground program time to take the keys in before the next string.
+    if (wait) Sleep(30);
+}
+#else
 void QtPlatform::sendKeys(const std::string&, bool) {
     // Off Windows there is no send-keys service; the spreadsheet export writes
-    // a workbook instead (see the export's delivery).
+    // the same keystrokes into a workbook instead.
 }
+#endif
 
 } // namespace dv
