@@ -101,12 +101,6 @@ void RUN_Click(App& app) {
     // generated: the game has since changed the live configuration, and the
     // backup is the only copy of the user's own. Keep that backup.
     const bool keepBackup = existsExact(data, kSetupRecord) && existsExact(data, p.configBackup);
-    if (!keepBackup && liveConfigName(app).empty()) {
-        app.say("ERROR:  " + p.liveConfig + " was not found in " + data +
-                "\r\n\r\nDruvalo backs up this file before a benchmark and restores it afterwards. Start " +
-                p.gameShortName + " once so that it writes the file, then press RUN again.");
-        return;
-    }
 
     // Clean-up of an earlier benchmark's files. When its backup is kept, its
     // setup record stays until the new one replaces it, so that a RUN ended
@@ -123,6 +117,14 @@ void RUN_Click(App& app) {
 
     if (s.demos.empty()) {
         app.say("ERROR: NO AVAILABLE DEMO TO RUN!");
+        return;
+    }
+    // Without the live configuration there is nothing to back up and restore:
+    // refuse before any new file is written.
+    if (!keepBackup && liveConfigName(app).empty()) {
+        app.say("ERROR:  " + p.liveConfig + " was not found in " + data +
+                "\r\n\r\nDruvalo backs up this file before a benchmark and restores it afterwards. Start " +
+                p.gameShortName + " once so that it writes the file, then press RUN again.");
         return;
     }
 
