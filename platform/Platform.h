@@ -40,7 +40,7 @@ public:
     virtual ~Platform() = default;
 
     // Modal message box; returns the button pressed.
-    virtual Answer message(const MessageSpec& spec) = 0;
+    virtual Answer message(const MessageSpec& box) = 0;
     // One-line input box; Cancel returns an empty text.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;

@@ -80,15 +80,15 @@ Answer fromQt(int b) {
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::message(const MessageSpec& spec) {
-    QMessageBox box(qtIcon(spec.icon), q(spec.title), q(spec.text), qtButtons(spec.buttons), owner_);
-    box.setDefaultButton(qtButton(spec.defaultButton));
-    int r = box.exec();
+Answer QtPlatform::message(const MessageSpec& box) {
+    QMessageBox dialog(qtIcon(box.icon), q(box.title), q(box.text), qtButtons(box.buttons), owner_);
+    dialog.setDefaultButton(qtButton(box.defaultButton));
+    int r = dialog.exec();
     // Closing a box with the window's close button answers Cancel where it has
     // one, otherwise the box's only or default choice.
     if (r == QMessageBox::NoButton || r < 0) {
-        if (spec.buttons == Buttons::OK) return Answer::OK;
-        if (spec.buttons == Buttons::YesNo) return Answer::No;
+        if (box.buttons == Buttons::OK) return Answer::OK;
+        if (box.buttons == Buttons::YesNo) return Answer::No;
         return Answer::Cancel;
     }
     return fromQt(r);

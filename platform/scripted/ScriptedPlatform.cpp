@@ -118,12 +118,12 @@ std::string ScriptedPlatform::leftOver() const {
     return s;
 }
 
-Answer ScriptedPlatform::message(const MessageSpec& spec) {
-    std::string line = std::string("message title=") + quoteText(spec.title) + " buttons=" + buttonsName(spec.buttons) +
-                       " icon=" + iconName(spec.icon) + " default=" + answerName(spec.defaultButton);
-    if (!spec.helpFile.empty()) line += " help=" + quoteText(spec.helpFile + "#" + std::to_string(spec.helpTopic));
-    line += " text=" + quoteText(spec.text);
-    if (spec.buttons == Buttons::OK) {
+Answer ScriptedPlatform::message(const MessageSpec& box) {
+    std::string line = std::string("message title=") + quoteText(box.title) + " buttons=" + buttonsName(box.buttons) +
+                       " icon=" + iconName(box.icon) + " default=" + answerName(box.defaultButton);
+    if (!box.helpFile.empty()) line += " help=" + quoteText(box.helpFile + "#" + std::to_string(box.helpTopic));
+    line += " text=" + quoteText(box.text);
+    if (box.buttons == Buttons::OK) {
         event(line + " -> OK");
         return Answer::OK;
     }
@@ -133,7 +133,7 @@ Answer ScriptedPlatform::message(const MessageSpec& spec) {
     }
     Answer a = answers_.front();
     answers_.pop_front();
-    auto ok = offered(spec.buttons);
+    auto ok = offered(box.buttons);
     if (std::find(ok.begin(), ok.end(), a) == ok.end()) {
         event(line);
         throw PlatformAbort{std::string("queued answer ") + answerName(a) + " is not offered by this box"};

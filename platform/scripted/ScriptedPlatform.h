@@ -39,7 +39,7 @@ public:
     // Writes one transcript line.
     void event(const std::string& line);
 
-    Answer message(const MessageSpec& spec) override;
+    Answer message(const MessageSpec& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
     std::string openFile(const std::string& dialogName, const std::string& filter,
                          const std::string& initialFolder) override;

@@ -12,9 +12,9 @@ namespace dv::test {
 
 class RecordingPlatform : public Platform {
 public:
-    Answer message(const MessageSpec& spec) override {
-        messages.push_back(spec);
-        if (spec.buttons == Buttons::OK || answers.empty()) return spec.buttons == Buttons::OK ? Answer::OK : spec.defaultButton;
+    Answer message(const MessageSpec& box) override {
+        messages.push_back(box);
+        if (box.buttons == Buttons::OK || answers.empty()) return box.buttons == Buttons::OK ? Answer::OK : box.defaultButton;
         Answer a = answers.front();
         answers.pop_front();
         return a;
