@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "install/EngineDetection.h"
 #include "install/StartupSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -112,15 +111,7 @@ void UpdateQ3Loc_Click(App& app) {
             discoveryTrap(app);
             return;
         }
-        MessageSpec m;
-        m.text = confirmationText(app, folder, false);
-        m.title = "CONFIRM Q3 ARENA PATH";
-        m.buttons = Buttons::YesNo;
-        m.icon = Icon::Critical;
-        m.defaultButton = Answer::No;
-        m.helpFile = "DEMO.HLP";
-        m.helpTopic = 1000;
-        if (app.platform.message(m) == Answer::Yes) break;
+        if (confirmGameFolder(app, folder, false)) break;
     }
     if (!storeGameFolder(app, folder)) {
         discoveryTrap(app);
@@ -131,12 +122,7 @@ void UpdateQ3Loc_Click(App& app) {
         discoveryTrap(app);
         return;
     }
-    setGamePath(app, gamePath);
-    detectGameVersion(app);
-    if (app.ended) return;
-    showVersion(app);
-    fillDemoList(app);
-    applyEngineDefaults(app);
+    useGameFolder(app, gamePath);
 }
 
 } // namespace dv

@@ -73,6 +73,16 @@ bool readPathFile(App& app, std::string& gamePath) {
     return true;
 }
 
+bool useGameFolder(App& app, const std::string& gamePath) {
+    setGamePath(app, gamePath);
+    detectGameVersion(app);
+    if (app.ended) return false;
+    showVersion(app);
+    fillDemoList(app);
+    applyEngineDefaults(app);
+    return true;
+}
+
 void Form_Load(App& app) {
     // 1. Only one instance at a time.
     if (app.platform.otherInstanceRunning()) {
@@ -98,14 +108,8 @@ void Form_Load(App& app) {
             return;
         }
     }
-    setGamePath(app, gamePath);
-    // 7, 8. Version and demo pattern.
-    detectGameVersion(app);
-    if (app.ended) return;
-    showVersion(app);
-    // 9. Demos.
-    fillDemoList(app);
-    applyEngineDefaults(app);
+    // 6-9. Paths, version, demo pattern and demos.
+    if (!useGameFolder(app, gamePath)) return;
     // 10. Results archive.
     fillResultsArchive(app);
     // 11.

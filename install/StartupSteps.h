@@ -16,6 +16,10 @@ void fillDemoList(App& app);
 void setGamePath(App& app, const std::string& gamePath);
 // Shows versionText and demoPattern in their boxes.
 void showVersion(App& app);
+// Takes a game folder into use, as start-up and relocation do: paths,
+// version, demo pattern, demo list, engine defaults. False when the program
+// has ended (no pak files recognised).
+bool useGameFolder(App& app, const std::string& gamePath);
 // Reads line 1 of the path file; false when missing or empty.
 bool readPathFile(App& app, std::string& gamePath);
 
