@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ struct AverageCase {
     int divisor;
     std::string expected;
 };
+
+// Shown in test names and failures: "37.9+38.2+38.1 / 3".
+void PrintTo(const AverageCase& c, std::ostream* os) {
+    for (std::size_t i = 0; i < c.values.size(); ++i) *os << (i ? "+" : "") << c.values[i];
+    *os << " / " << c.divisor;
+}
 
 class DecimalAverage : public ::testing::TestWithParam<AverageCase> {};
 
