@@ -112,8 +112,8 @@ std::string QtPlatform::openFile(const std::string&, const std::string& filter, 
     }
     QFileDialog dialog(owner_, QString(), q(initialFolder), qtFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
-    dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::CaseSensitive);
+    // Names match the filter without regard to case, as on Windows.
+    dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
