@@ -186,7 +186,11 @@ TEST(ResultsReport, RowPieces) {
     } averages[] = {{"38.07", "  AVERAGE FPS:   38.07 "}, {"25.2", "  AVERAGE FPS:   25.20"},
                     {"138.07", "  AVERAGE FPS:  138.07 "}, {"5.25", "  AVERAGE FPS:   5.25 "},
                     {"38", "  AVERAGE FPS:    38 "},       {"138.1", "  AVERAGE FPS:  138.10"},
-                    {"5.2", "  AVERAGE FPS:   5.20"},      {"1000.25", "  AVERAGE FPS:  1000.25 "}};
+                    {"5.2", "  AVERAGE FPS:   5.20"},      {"1000.25", "  AVERAGE FPS:  1000.25 "},
+                    // Whole numbers: up to three characters the pad counts one integer
+                    // digit fewer than the text has; from four on, two.
+                    {"138", "  AVERAGE FPS:   138 "},      {"1000", "  AVERAGE FPS:   1000 "},
+                    {"7", "  AVERAGE FPS:  7 "}};
     for (const auto& c : averages) EXPECT_EQ(dv::averageCell(c.average), c.cell) << c.average;
 }
 
