@@ -40,6 +40,16 @@ std::string scriptValueProblem(const RunPlan& plan, const SettingsModel& s) {
         return "ERROR:  The demo name \"" + shown(plan.demo) +
                "\" cannot be used: names beginning with \"dvl\" are taken by Druvalo's own files, and the "
                "results of the benchmark could not be read back.\r\n\r\nRename the demo file and start again.";
+    // The volume boxes go into every preset file. The bars keep them to digits,
+    // but a loaded save file puts its own text into them unchanged.
+    if (!safeForScript(s.text("Sound")))
+        return refusal("sound effects volume", s.text("Sound"),
+                       "Move the Sound Effects volume bar on the \"Sound / Music\" page of the Advanced tab to "
+                       "set it again.");
+    if (!safeForScript(s.text("Music")))
+        return refusal("music volume", s.text("Music"),
+                       "Move the Music volume bar on the \"Sound / Music\" page of the Advanced tab to set it "
+                       "again.");
     bool custom = false;
     for (auto id : plan.presets) custom = custom || id == DetailPresetId::Custom;
     if (custom) {

@@ -13,9 +13,9 @@ namespace dv {
 bool safeForScript(const std::string& value);
 
 // The message refusing the first unsafe value RUN would write into a script
-// (the demo name; Brass Time and Hunk Megs when Custom is run), or a demo name
-// that Generate Results would mistake for the result file's line. Empty when
-// everything can be written.
+// (the demo name; the sound and music volume texts; Brass Time and Hunk Megs
+// when Custom is run), or a demo name that Generate Results would mistake for
+// the result file's line. Empty when everything can be written.
 std::string scriptValueProblem(const RunPlan& plan, const SettingsModel& settings);
 
 } // namespace dv
