@@ -74,7 +74,9 @@ void buildResultsTab(Builder& b, QWidget* page) {
     make->setFont(f);
     top->addWidget(make);
     top->addStretch(1);
-    top->addWidget(b.button("Compare", "Compare", "Compare two results in a chart"));
+    QPushButton* compare = b.button("Compare", "Compare", "Compare two results in a chart");
+    compare->setMinimumSize(100, 36);
+    top->addWidget(compare);
     QPushButton* excel = b.button("Excel", "EXCEL");
     excel->setMinimumSize(100, 36);
     top->addWidget(excel);
