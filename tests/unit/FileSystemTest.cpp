@@ -23,7 +23,9 @@ TEST(FolderRule, FolderOfAFullPath) {
     for (const Case& c : cases) {
         std::string f;
         EXPECT_EQ(folderOf(c.path, f), c.ok) << c.path;
-        if (c.ok) EXPECT_EQ(f, c.folder) << c.path;
+        if (c.ok) {
+            EXPECT_EQ(f, c.folder) << c.path;
+        }
     }
 }
 

@@ -241,8 +241,11 @@ TEST(RestoreConfig, FailuresNameTheFileAndLeaveTheConfiguration) {
         EXPECT_NE(text.find(c.pickMissingFile ? chosen : f.app.install.dataPath), std::string::npos) << text;
         EXPECT_EQ(text.find("successfully"), std::string::npos) << text;
         EXPECT_EQ(f.platform.messages[1].icon, Icon::Critical);
-        if (!c.removeDataFolder) EXPECT_EQ(f.dir.read(f.data("q3config.cfg")), "live");
-        if (c.removeDataFolder) EXPECT_FALSE(f.dir.exists("game/baseq3"));
+        if (c.removeDataFolder) {
+            EXPECT_FALSE(f.dir.exists("game/baseq3"));
+        } else {
+            EXPECT_EQ(f.dir.read(f.data("q3config.cfg")), "live");
+        }
     }
 }
 
