@@ -47,7 +47,8 @@ double frameRate(int width, int height, const std::function<std::string(const st
     if (num(cvar, "r_ext_compress_textures", 0) != 0) fps *= 1.02;
     if (num(cvar, "s_khz", 22) == 22) fps *= 0.99;
 
-    // Up to 1.5 % either way, fixed by the seed and the play's number.
+    // A small per-run variation (plus or minus one and a half percent), the
+    // same for the same seed and play number.
     unsigned long long r = mix(seed * 1000003ULL + static_cast<unsigned long long>(play));
     double unit = static_cast<double>(r % 1000001ULL) / 1000000.0;  // 0 .. 1
     fps *= 1.0 + (unit - 0.5) * 0.03;
