@@ -10,6 +10,7 @@
 #include "results/ResultsArchive.h"
 #include "results/ResultsReport.h"
 #include "results/SetupRecord.h"
+#include "run/GeneratedFiles.h"
 #include "ui/Handlers.h"
 
 namespace dv {
@@ -53,13 +54,13 @@ std::string restoreConfig(App& app) {
 
 // Deletes every "dvl_" file of the data folder but `keep`. Returns the
 // second line of the closing message.
-std::string removeGeneratedFiles(App& app, const std::string& keep) {
+std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
     const std::string& data = app.install.dataPath;
+    std::vector<std::string> listing;
+    for (const auto& name : listFiles(data))
+        if (name != keep) listing.push_back(name);
     std::vector<std::string> failed;
-    for (const auto& name : listFiles(data)) {
-        if (name.compare(0, 4, "dvl_") != 0 || name == keep) continue;
-        if (!removeFile(data + name)) failed.push_back(name);
-    }
+    for (const auto& f : removeGeneratedFiles(data, listing).failed) failed.push_back(f.name);
     if (failed.empty() && keep.empty()) return app.profile.filesRemovedLine;
     std::string text;
     if (!failed.empty()) {
@@ -125,7 +126,7 @@ void MakeResults_Click(App& app) {
 
     std::string restored = restoreConfig(app);
     // The working copy is kept when it is the only copy of the report.
-    std::string removed = removeGeneratedFiles(app, archived.archived ? std::string() : reportName);
+    std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
     app.say(restored + "\r\n\r\n" + removed);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "run/CustomConfigWriter.h"
+#include "run/GeneratedFiles.h"
 #include "run/PresetConfigWriter.h"
 #include "run/RunPlan.h"
 #include "run/RunScriptWriter.h"
@@ -20,8 +21,6 @@ namespace {
 const char* const kMarkerFile = "user1.ini";
 const char* const kMarkerText = "N16U68XH467";
 const char* const kSetupRecord = "dvl_setup.ini";
-
-bool startsWithDvl(const std::string& name) { return name.rfind("dvl_", 0) == 0; }
 
 // The live configuration as the data folder holds it (names match without
 // regard to case, as on Windows); empty when there is none.
@@ -106,7 +105,7 @@ void RUN_Click(App& app) {
     // setup record stays until the new one replaces it, so that a RUN ended
     // before the backup step still leaves the sign for the next one.
     for (const auto& name : listFiles(data)) {
-        if (!startsWithDvl(name) || (keepBackup && name == kSetupRecord)) continue;
+        if (!isGeneratedFileName(name) || (keepBackup && name == kSetupRecord)) continue;
         std::string why;
         if (!removeFile(data + name, &why)) {
             app.say("ERROR:  Could not remove the earlier benchmark file " + data + name + " (" + why + ")." +

@@ -1,37 +1,13 @@
-// The file work behind the two maintenance commands: removing the files the
-// program wrote into the game's data folder, and copying a chosen file over
-// the game's configuration. Each reports exactly what failed so the window can
-// say so; nothing here shows anything.
+// The file work behind the restore command: copying a chosen file over the
+// game's configuration, reporting exactly what failed so the window can say
+// so. (Removing the generated files is in run/GeneratedFiles.h.)
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "run/GeneratedFiles.h"
 
 namespace dv {
-
-// True for the names of files the program writes into the data folder: they
-// begin with "dvl_", in exactly that case.
-bool isGeneratedFileName(const std::string& name);
-
-struct FileFailure {
-    std::string name;    // the file name, without its folder
-    std::string reason;  // a short reason for the user
-};
-
-struct RemovalResult {
-    bool folderFound = true;            // false: the data folder does not exist
-    std::vector<std::string> removed;   // names, in listing order
-    std::vector<FileFailure> failed;    // names that could not be deleted
-};
-
-// Deletes, by full path, every name of `listing` that isGeneratedFileName
-// accepts; `listing` is a listing of `dataPath` taken earlier. A listed file
-// that is gone by the time it is deleted counts as failed: it was not removed
-// by this command and the user should know the folder changed under it.
-RemovalResult removeGeneratedFiles(const std::string& dataPath, const std::vector<std::string>& listing);
-
-// Lists the ordinary files of `dataPath` and deletes the generated ones.
-RemovalResult removeGeneratedFiles(const std::string& dataPath);
 
 enum class CopyOutcome {
     Copied,

@@ -1,0 +1,39 @@
+#include "run/GeneratedFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace dv {
+
+bool isGeneratedFileName(const std::string& name) { return name.rfind("dvl_", 0) == 0; }
+
+RemovalResult removeGeneratedFiles(const std::string& dataPath, const std::vector<std::string>& listing) {
+    RemovalResult result;
+    std::error_code folderError;
+    if (dataPath.empty() || !fs::is_directory(dataPath, folderError)) {
+        result.folderFound = false;
+        return result;
+    }
+    for (const auto& name : listing) {
+        if (!isGeneratedFileName(name)) continue;
+        std::error_code ec;
+        if (fs::remove(dataPath + name, ec)) {
+            result.removed.push_back(name);
+        } else if (ec) {
+            result.failed.push_back({name, ec.message()});
+        } else {
+            result.failed.push_back({name, "it was no longer there"});
+        }
+    }
+    return result;
+}
+
+RemovalResult removeGeneratedFiles(const std::string& dataPath) {
+    return removeGeneratedFiles(dataPath, listFiles(dataPath));
+}
+
+} // namespace dv
