@@ -8,6 +8,7 @@
 #include "results/ExcelKeystrokes.h"
 #include "results/ExcelPath.h"
 #include "results/KeystrokeGrid.h"
+#include "results/SetupRecord.h"
 #include "results/XlsxWorkbook.h"
 #include "ui/Handlers.h"
 
@@ -75,7 +76,7 @@ void GenerateEXCEL_Click(App& app) {
     if (!locateSpreadsheet(app, kLocateFromGenerate, program)) return;
 
     const std::string& data = app.install.dataPath;
-    if (!existsExact(data, "dvl_setup.ini")) {
+    if (!existsExact(data, kSetupRecordName)) {
         app.say("Error - No results found");
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "results/SetupRecord.h"
 #include "run/CustomConfigWriter.h"
 #include "run/GeneratedFiles.h"
 #include "run/PresetConfigWriter.h"
@@ -20,7 +21,6 @@ namespace {
 
 const char* const kMarkerFile = "user1.ini";
 const char* const kMarkerText = "N16U68XH467";
-const char* const kSetupRecord = "dvl_setup.ini";
 
 // The live configuration as the data folder holds it (names match without
 // regard to case, as on Windows); empty when there is none.
@@ -99,13 +99,13 @@ void RUN_Click(App& app) {
     // A setup record left by an earlier benchmark means its results were never
     // generated: the game has since changed the live configuration, and the
     // backup is the only copy of the user's own. Keep that backup.
-    const bool keepBackup = existsExact(data, kSetupRecord) && existsExact(data, p.configBackup);
+    const bool keepBackup = existsExact(data, kSetupRecordName) && existsExact(data, p.configBackup);
 
     // Clean-up of an earlier benchmark's files. When its backup is kept, its
     // setup record stays until the new one replaces it, so that a RUN ended
     // before the backup step still leaves the sign for the next one.
     for (const auto& name : listFiles(data)) {
-        if (!isGeneratedFileName(name) || (keepBackup && name == kSetupRecord)) continue;
+        if (!isGeneratedFileName(name) || (keepBackup && name == kSetupRecordName)) continue;
         std::string why;
         if (!removeFile(data + name, &why)) {
             app.say("ERROR:  Could not remove the earlier benchmark file " + data + name + " (" + why + ")." +
@@ -139,7 +139,7 @@ void RUN_Click(App& app) {
     if (!writeSetupRecord(setupRecordLines(plan, resultFileName(now), startTimeText(app.platform.longDate(now), now),
                                            comment),
                           data, &why)) {
-        writeFailed(app, kSetupRecord, why);
+        writeFailed(app, kSetupRecordName, why);
         return;
     }
 
@@ -150,7 +150,7 @@ void RUN_Click(App& app) {
     } else {
         std::string live = liveConfigName(app);
         if (live.empty() || !copyFile(data + live, data + p.configBackup, &why)) {
-            removeFile(data + kSetupRecord);
+            removeFile(data + kSetupRecordName);
             app.say("ERROR:  Could not back up " + p.liveConfig + " as " + p.configBackup + " in " + data + " (" +
                     (live.empty() ? std::string("the file was not found") : why) + ")." + notStarted());
             return;

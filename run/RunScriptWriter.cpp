@@ -1,10 +1,13 @@
 #include "run/RunScriptWriter.h"
 
 #include "platform/FileSystem.h"
+#include "results/SetupRecord.h"
 
 namespace dv {
 
 namespace {
+
+constexpr const char* kMasterScript = "dvl_master.cfg";
 
 const char kRunLetters[] = {'a', 'b', 'c'};
 
@@ -87,7 +90,7 @@ std::vector<std::string> continuationLines(const RunPlan& plan, DetailPresetId i
             break;
         }
     lines.push_back("set continue \"" + cont + "\"");
-    lines.push_back("exec dvl_master.cfg");
+    lines.push_back(std::string("exec ") + kMasterScript);
     return lines;
 }
 
@@ -109,10 +112,10 @@ bool writeRunScript(const RunPlan& plan, const std::string& dataPath, std::strin
         if (error) *error = name + ": " + why;
         return false;
     };
-    if (!write("dvl_condump_list.ini", dumpListLines(plan))) return false;
+    if (!write(kDumpListName, dumpListLines(plan))) return false;
     for (auto id : plan.presets)
         if (!write(detailPreset(id).continuation, continuationLines(plan, id))) return false;
-    return write("dvl_master.cfg", masterScriptLines(plan));
+    return write(kMasterScript, masterScriptLines(plan));
 }
 
 } // namespace dv

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/FileSystem.h"
+#include "results/SetupRecord.h"
 #include "settings/SettingsModel.h"
 
 namespace dv {
@@ -46,7 +47,7 @@ std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string
 }
 
 bool writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath, std::string* error) {
-    return writeFileAtomic(dataPath + "dvl_setup.ini", joinCrlf(lines), error);
+    return writeFileAtomic(dataPath + kSetupRecordName, joinCrlf(lines), error);
 }
 
 } // namespace dv
