@@ -1,8 +1,7 @@
 #include "results/ExcelKeystrokes.h"
 
-#include <array>
-
 #include "platform/FileSystem.h"
+#include "results/BenchmarkResults.h"
 #include "results/ConsoleDump.h"
 #include "results/DecimalMath.h"
 #include "results/SetupRecord.h"
@@ -14,18 +13,6 @@ namespace {
 constexpr int kSlots = 36;         // 12 resolutions times 3 runs
 constexpr int kGroupedRows = 12;   // one grouped dump per resolution
 constexpr std::size_t kMostGroupedValues = 3;
-
-struct Preset {
-    const char* tag;     // last two characters of its dump names
-    const char* name;    // as the messages name it
-    const char* title;
-};
-constexpr std::array<Preset, 4> kPresets{{
-    {"lo", "Normal", "NORMAL Configuration File Settings:"},
-    {"hi", "High", "HIGH Configuration File Settings:"},
-    {"ax", "Maximum", "MAX Configuration File Settings:"},
-    {"us", "Custom", "CUSTOM Configuration File Settings:"},
-}};
 
 struct Stop {
     std::string why;
@@ -45,21 +32,16 @@ SetupRecord readSetup(const std::string& dataPath) {
     return setup;
 }
 
-using DumpTable = std::array<std::vector<std::string>, 4>;
-
-DumpTable readDumpTable(const std::string& dataPath) {
+// The dump list sorted into the presets, in their order.
+std::vector<std::vector<std::string>> readDumpTable(const std::string& dataPath) {
     std::vector<std::string> lines;
     if (!readLines(dataPath + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
-    DumpTable table;
-    for (std::size_t p = 0; p < kPresets.size(); ++p)
-        for (const auto& line : lines)
-            if (line.size() >= 2 && line.compare(line.size() - 2, 2, kPresets[p].tag) == 0) {
-                if (table[p].size() == kSlots)
-                    throw Stop{std::string("the dump list names more than 36 dumps for the ") + kPresets[p].name +
-                               " settings."};
-                table[p].push_back(line);
-            }
+    auto table = dumpTable(lines);
+    for (std::size_t p = 0; p < table.size(); ++p)
+        if (table[p].size() > static_cast<std::size_t>(kSlots))
+            throw Stop{std::string("the dump list names more than 36 dumps for the ") + resultsPresets()[p].setupName +
+                       " settings."};
     return table;
 }
 
@@ -73,12 +55,12 @@ public:
             SetupRecord setup = readSetup(data_);
             out.resultFileName = setup.resultFile;
             header(setup);
-            DumpTable table = readDumpTable(data_);
+            auto table = readDumpTable(data_);
             const int runs = setup.runs;
             if (!setup.grouped && runs < 1)
                 throw Stop{std::string("the setup record ") + kSetupRecordName + " has \"" + setup.runsText +
                            "\" where the number of runs should stand."};
-            for (std::size_t p = 0; p < kPresets.size(); ++p) {
+            for (std::size_t p = 0; p < table.size(); ++p) {
                 title(p, table[p]);
                 if (setup.grouped)
                     groupedRows(table[p]);
@@ -125,7 +107,7 @@ private:
     void title(std::size_t p, const std::vector<std::string>& dumps) {
         if (dumps.empty()) return;  // a preset's first 12 slots are empty only when all are
         down();
-        key(kPresets[p].title);
+        key(resultsPresets()[p].heading);
         nextRow();
     }
 
