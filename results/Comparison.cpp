@@ -1,10 +1,9 @@
 #include "results/Comparison.h"
 
-#include <cmath>
-#include <cstdint>
 #include <map>
 
 #include "platform/FileSystem.h"
+#include "results/DecimalMath.h"
 #include "results/RawDataCsv.h"
 #include "results/RunSpread.h"
 
@@ -12,24 +11,18 @@ namespace dv {
 
 namespace {
 
-constexpr int kScaleDigits = 6;
-constexpr std::int64_t kScale = 1000000;
-
-// A plain decimal text as a whole number of millionths; false for anything
-// else or more than six decimals or absurdly large values.
-bool toMillionths(const std::string& text, std::int64_t& out) {
+// A raw-data frame rate as the comparison takes it: the text without the
+// blanks around it, refused (false) with more than nine whole digits or more
+// than six decimals. Whether it is a decimal number at all is averageText's
+// check.
+bool comparableText(const std::string& text, std::string& out) {
     std::size_t b = text.find_first_not_of(' ');
     if (b == std::string::npos) return false;
-    std::string t = text.substr(b, text.find_last_not_of(' ') - b + 1);
-    std::size_t dot = t.find('.');
-    std::string whole = t.substr(0, dot);
-    std::string frac = dot == std::string::npos ? "" : t.substr(dot + 1);
-    if ((whole.empty() && frac.empty()) || frac.size() > kScaleDigits || whole.size() > 9) return false;
-    for (char c : whole + frac)
-        if (c < '0' || c > '9') return false;
-    frac.resize(kScaleDigits, '0');
-    out = (whole.empty() ? 0 : std::stoll(whole)) * kScale + std::stoll(frac);
-    return true;
+    out = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    std::size_t dot = out.find('.');
+    std::size_t whole = dot == std::string::npos ? out.size() : dot;
+    std::size_t decimals = dot == std::string::npos ? 0 : out.size() - dot - 1;
+    return whole <= 9 && decimals <= 6;
 }
 
 int presetOrder(const std::string& p) {
@@ -71,27 +64,14 @@ std::string percentText(double a, double b) {
 } // namespace
 
 bool averageOfRuns(const std::vector<std::string>& values, std::string& text, double& value) {
-    if (values.empty()) return false;
-    std::int64_t sum = 0;
+    std::vector<std::string> plain;
     for (const auto& v : values) {
-        std::int64_t m = 0;
-        if (!toMillionths(v, m)) return false;
-        sum += m;
+        std::string t;
+        if (!comparableText(v, t)) return false;
+        plain.push_back(t);
     }
-    // Hundredths, rounded half to even: sum / (n * 10000).
-    std::int64_t den = static_cast<std::int64_t>(values.size()) * (kScale / 100);
-    std::int64_t q = sum / den, r = sum % den;
-    if (2 * r > den || (2 * r == den && (q % 2) == 1)) ++q;
-    std::string whole = std::to_string(q / 100);
-    int cents = static_cast<int>(q % 100);
-    text = whole;
-    if (cents != 0) {
-        text += '.';
-        text += static_cast<char>('0' + cents / 10);
-        if (cents % 10) text += static_cast<char>('0' + cents % 10);
-    }
-    value = static_cast<double>(q) / 100.0;
-    return true;
+    if (!averageText(plain, static_cast<int>(plain.size()), text)) return false;
+    return parseDecimal(text, value);
 }
 
 std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const TimedBenchmark& b) {
