@@ -72,8 +72,7 @@ private:
     }
 
     bool read(const std::string& listName, std::string& fileName, ConsoleDump& dump) {
-        fileName = dumpFileName(dataPath_, listName, true);
-        return !fileName.empty() && readConsoleDump(dataPath_, listName, true, dump);
+        return readConsoleDump(dataPath_, listName, true, dump, &fileName);
     }
 
     void takeMode(std::size_t p, ResultRow& row, const std::string& listName, const ConsoleDump& dump) {

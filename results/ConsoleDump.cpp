@@ -126,12 +126,14 @@ std::string dumpFileName(const std::string& dataPath, const std::string& listNam
     return {};
 }
 
-bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out) {
+bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
+                     std::string* fileName) {
     std::string name = dumpFileName(dataPath, listName, txtFallback);
     if (name.empty()) return false;
     std::string text;
     if (!readFile(dataPath + name, text)) return false;
     out = parseConsoleDump(text);
+    if (fileName) *fileName = name;
     return true;
 }
 

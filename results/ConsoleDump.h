@@ -30,8 +30,10 @@ ConsoleDump parseConsoleDump(const std::string& text);
 
 // Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
 // With `txtFallback`, NAME.txt is read when NAME itself does not exist.
-// Returns false when neither file exists (or cannot be read).
-bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out);
+// Returns false when neither file exists (or cannot be read). `fileName`, when
+// given, receives the name of the file read (see dumpFileName).
+bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
+                     std::string* fileName = nullptr);
 
 // The name of the file in `dataPath` that holds the dump `listName`: the name
 // itself, or with `txtFallback` NAME.txt when only that exists. Empty when
