@@ -44,6 +44,16 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == lower(tail);
 }
 
+// The names of the ordinary files of `folder`, sorted; none when it is missing.
+std::vector<std::string> sortedFileNames(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The file of `folder` named `name` without regard to case, as on Windows.
 bool findNoCase(const fs::path& folder, const std::string& name, fs::path& found) {
     std::error_code ec;
@@ -51,11 +61,7 @@ bool findNoCase(const fs::path& folder, const std::string& name, fs::path& found
         found = folder / name;
         return true;
     }
-    std::vector<std::string> names;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const auto& n : names)
+    for (const auto& n : sortedFileNames(folder))
         if (lower(n) == lower(name)) {
             found = folder / n;
             return true;
@@ -253,12 +259,7 @@ void Engine::cmdDemo(const std::vector<std::string>& w) {
     fs::path demos = dataPath_ / "demos", found;
     bool ok = safeRelativeName(name) && findNoCase(demos, name, found);
     if (!ok && safeRelativeName(name)) {
-        std::error_code ec;
-        std::vector<std::string> names;
-        for (fs::directory_iterator it(demos, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
-        std::sort(names.begin(), names.end());
-        for (const auto& n : names)
+        for (const auto& n : sortedFileNames(demos))
             if (lower(n).rfind(lower(name) + ".", 0) == 0) {
                 found = demos / n;
                 ok = true;
