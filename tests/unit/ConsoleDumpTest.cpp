@@ -4,6 +4,7 @@
 
 #include "results/ConsoleDump.h"
 #include "support/ResultsFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(ConsoleDump, FirstParsableModeLineWins) {
 }
 
 TEST(ConsoleDump, ReadsNameOrItsTxtFallback) {
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     dir.write("dvl_3.lo", dvtest::classicDump("640", "480", {"37.9"}));
     dir.write("dvl_6.lo.txt", dvtest::classicDump("1024", "768", {"25.1"}));
     dv::ConsoleDump d;
@@ -109,7 +110,7 @@ TEST(ConsoleDump, ReadsNameOrItsTxtFallback) {
 }
 
 TEST(ConsoleDump, ListEntriesThatAreNoPlainNamesAreNotRead) {
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     dir.write("dvl_3.lo", dvtest::classicDump("640", "480", {"37.9"}));
     dv::ConsoleDump d;
     std::string sep(1, dv::kSep);

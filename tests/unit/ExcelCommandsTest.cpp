@@ -84,7 +84,7 @@ TEST(ExcelCommands, WorkbookThatCannotBeWrittenIsReportedAndNothingStarts) {
     GenerateEXCEL_Click(f.app);
     ASSERT_EQ(f.platform.messages.size(), 2u);
     const std::string text = f.platform.messages[1].text;
-    EXPECT_EQ(text.rfind("Spreadsheet export stopped: the workbook " + f.d.dir.str() +
+    EXPECT_EQ(text.rfind("Spreadsheet export stopped: the workbook " + f.d.dir.folder() +
                              "app/User Results/dvl_120602_191502.xlsx could not be written (",
                          0),
               0u)
@@ -100,7 +100,7 @@ TEST(ExcelCommands, ProgramThatDoesNotStartIsReported) {
     GenerateEXCEL_Click(f.app);
     ASSERT_EQ(f.platform.messages.size(), 2u);
     EXPECT_EQ(f.platform.messages[1].text, "Spreadsheet export stopped: the spreadsheet program " + f.office +
-                                               " could not be started. The workbook is " + f.d.dir.str() +
+                                               " could not be started. The workbook is " + f.d.dir.folder() +
                                                "app/User Results/dvl_120602_191502.xlsx.");
 }
 
@@ -113,7 +113,7 @@ TEST(ExcelCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn) {
     auto texts = f.texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], kLocateFromGenerate);
-    EXPECT_EQ(texts[1].rfind("The spreadsheet program's path could not be saved in " + f.d.dir.str() + "app/e_path.ini (",
+    EXPECT_EQ(texts[1].rfind("The spreadsheet program's path could not be saved in " + f.d.dir.folder() + "app/e_path.ini (",
                              0),
               0u)
         << texts[1];
@@ -143,7 +143,7 @@ TEST(ExcelCommands, AcceptedProgramNames) {
     // A folder is no program, even when the first file it lists would be.
     TempDir d;
     d.write("EXCEL.EXE");
-    EXPECT_FALSE(spreadsheetPathAccepted(d.str()));
+    EXPECT_FALSE(spreadsheetPathAccepted(d.folder()));
     EXPECT_FALSE(spreadsheetPathAccepted(""));
 }
 

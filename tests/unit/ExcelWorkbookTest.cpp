@@ -100,7 +100,7 @@ TEST(ExcelWorkbook, ReplacesAnOlderFileAndLeavesNothingBehindOnFailure) {
     std::string bytes;
     ASSERT_TRUE(readFile(book, bytes));
     EXPECT_EQ(bytes.substr(0, 2), "PK");  // a zip package, as .xlsx files are
-    EXPECT_EQ(listFiles(dir.str()), std::vector<std::string>{"r.xlsx"});
+    EXPECT_EQ(listFiles(dir.folder()), std::vector<std::string>{"r.xlsx"});
 
     // A folder that does not exist: a clear failure, no file.
     EXPECT_FALSE(writeXlsxWorkbook(dir / "missing/r.xlsx", {{{0, 0}, "x"}}, error));
@@ -111,7 +111,7 @@ TEST(ExcelWorkbook, ReplacesAnOlderFileAndLeavesNothingBehindOnFailure) {
     std::string after;
     ASSERT_TRUE(readFile(book, after));
     EXPECT_EQ(after, bytes);
-    EXPECT_EQ(listFiles(dir.str()), std::vector<std::string>{"r.xlsx"});
+    EXPECT_EQ(listFiles(dir.folder()), std::vector<std::string>{"r.xlsx"});
 }
 
 // The workbook of a whole export, opened by LibreOffice and saved as CSV,
@@ -154,10 +154,10 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
 
     // Its own profile folder keeps the conversion apart from any running
     // office; text cells are quoted in the CSV, numbers are not.
-    const std::string command = "cd '" + d.dir.str() + "' && timeout 50 '" + office +
+    const std::string command = "cd '" + d.dir.folder() + "' && timeout 50 '" + office +
                                 "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" +
-                                d.dir.str() + "profile' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"
-                                "' --outdir '" + d.dir.str() + "csv' '" + book + "' >/dev/null 2>&1";
+                                d.dir.folder() + "profile' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"
+                                "' --outdir '" + d.dir.folder() + "csv' '" + book + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::string csv;
     ASSERT_TRUE(readFile(d.dir / "csv/dvl_120602_191502.csv", csv));

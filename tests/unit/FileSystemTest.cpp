@@ -40,8 +40,8 @@ TEST(Listing, MatchesWithoutRegardToCaseAndKeepsNamesExact) {
     EXPECT_EQ(listFiles(d / "*.dm_67"), (std::vector<std::string>{"demo1.DM_67", "Demo2.dm_67"}));
     EXPECT_EQ(listFiles(d / "pak7.pk3"), (std::vector<std::string>{"PAK7.PK3"}));
     // Existence compares the returned name exactly, case included.
-    EXPECT_FALSE(existsExact(d.str(), "pak7.pk3"));
-    EXPECT_TRUE(existsExact(d.str(), "PAK7.PK3"));
+    EXPECT_FALSE(existsExact(d.folder(), "pak7.pk3"));
+    EXPECT_TRUE(existsExact(d.folder(), "PAK7.PK3"));
 }
 
 TEST(Listing, OrdinaryFilesOnlyInNameOrder) {
@@ -50,7 +50,7 @@ TEST(Listing, OrdinaryFilesOnlyInNameOrder) {
     d.mkdir("sub");
     d.write(".dot");
     // Names sort by their upper-case form, as NTFS orders them ("A.TXT" < "A_B.TXT").
-    EXPECT_EQ(listFiles(d.str()), (std::vector<std::string>{"A.txt", "a_b.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(listFiles(d.folder()), (std::vector<std::string>{"A.txt", "a_b.txt", "b.txt", "c.txt"}));
     EXPECT_TRUE(listFiles(d / "missing/").empty());
 }
 
@@ -78,5 +78,5 @@ TEST(TextFiles, AtomicWriteKeepsTheOldFileOnFailure) {
     d.mkdir("taken");
     EXPECT_FALSE(writeFileAtomic(d / "taken", "x", &err));
     EXPECT_FALSE(err.empty());
-    EXPECT_EQ(listFiles(d.str()), (std::vector<std::string>{"slot.sav"}));
+    EXPECT_EQ(listFiles(d.folder()), (std::vector<std::string>{"slot.sav"}));
 }

@@ -5,10 +5,11 @@
 #include <fstream>
 
 #include "platform/ProgramStart.h"
+#include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 
 using dv::runtest::contentOf;
-using dv::runtest::ScratchFolder;
+using dv::test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,14 +21,14 @@ fs::path gamesimBinary() {
 }
 
 struct GameFolder {
-    ScratchFolder dir;
+    TempDir dir;
     fs::path data;
 
     explicit GameFolder(const std::string& exeName = "quake3.exe", const std::string& dataName = "baseq3") {
-        data = dir.path / dataName;
+        data = dir.path() / dataName;
         fs::create_directories(data / "demos");
         std::ofstream(data / "demos" / "x.dm_67") << "";
-        fs::copy_file(gamesimBinary(), dir.path / exeName);
+        fs::copy_file(gamesimBinary(), dir.path() / exeName);
         exe = exeName;
     }
     void file(const std::string& name, const std::string& text) const {
@@ -37,8 +38,8 @@ struct GameFolder {
     int run(const std::string& args) const {
         int code = -1;
         bool timedOut = false;
-        bool ok = dv::runAndWait((dir.path / exe).string() + " " + args, dir.path.string(), 20, code, timedOut);
-        EXPECT_TRUE(ok) << "could not run " << (dir.path / exe).string();
+        bool ok = dv::runAndWait((dir.path() / exe).string() + " " + args, dir.path().string(), 20, code, timedOut);
+        EXPECT_TRUE(ok) << "could not run " << (dir.path() / exe).string();
         return code;
     }
     std::string read(const std::string& name) const { return contentOf((data / name).string()); }
@@ -85,7 +86,7 @@ TEST(Gamesim, TimedemoChainDumpsModeAndResultLines) {
 TEST(Gamesim, ModernEngineSavesOnlyTxtDumps) {
     GameFolder g;
     g.file("gamesim.ini", "");
-    std::ofstream(g.dir.path / "gamesim.ini") << "# today's engines\n--modern\n--wrong-mode 3=800x600\n";
+    std::ofstream(g.dir.path() / "gamesim.ini") << "# today's engines\n--modern\n--wrong-mode 3=800x600\n";
     g.file("t.cfg",
            "timedemo 1\nr_mode 3; vid_restart; clear; set nextdemo \"condump a.lo; condump a.lo.txt; condump b; "
            "quit\"; demo x\n");

@@ -35,7 +35,7 @@ struct Fixture {
     test::TempDir dir;
     test::RecordingPlatform platform;
     test::MemoryView view;
-    App app{rtcwProfile(), platform, view, dir.str()};
+    App app{rtcwProfile(), platform, view, dir.folder()};
     BenchmarkResults results;
 
     Fixture() {
@@ -88,7 +88,7 @@ TEST(RawDataExportTest, AFileThatCannotBeWrittenIsSaid) {
     f.results.presets[0].rows.pop_back();
     keepRawDataAndCheckSizes(f.app, f.results, "dvl_1.txt");
     ASSERT_EQ(f.platform.messages.size(), 1u);
-    EXPECT_EQ(f.platform.messages[0].text.rfind("The raw data file " + f.dir.str() + "User Results/dvl_1.csv could not be written (", 0), 0u)
+    EXPECT_EQ(f.platform.messages[0].text.rfind("The raw data file " + f.dir.folder() + "User Results/dvl_1.csv could not be written (", 0), 0u)
         << f.platform.messages[0].text;
     EXPECT_EQ(f.dir.read("User Results"), "not a folder");
 }

@@ -10,6 +10,7 @@
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/ResultsFixture.h"
+#include "support/TempDir.h"
 #include "ui/App.h"
 #include "ui/Handlers.h"
 
@@ -39,7 +40,7 @@ struct ResultsWindow {
         dir.write(data("q3config.cfg"), "benchmark\r\n");
     }
 
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     dv::test::RecordingPlatform platform;
     dv::test::MemoryView view;
     dv::App app;

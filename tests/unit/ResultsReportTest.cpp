@@ -8,6 +8,7 @@
 #include "results/BenchmarkResults.h"
 #include "results/ResultsReport.h"
 #include "support/ResultsFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Bench {
     }
 };
 
-dv::BenchmarkResults collect(const Bench& b, const dvtest::TempFolder& dir) {
+dv::BenchmarkResults collect(const Bench& b, const dv::test::TempDir& dir) {
     for (const auto& [name, text] : b.dumps) dir.write(name, text);
     dv::SetupRecord setup;
     std::string error;
@@ -44,7 +45,7 @@ dv::BenchmarkResults collect(const Bench& b, const dvtest::TempFolder& dir) {
 
 std::string report(const Bench& b, const dv::GameProfile& profile = dv::quake3Profile(),
                    const std::string& name = "dvl_120602_191502.txt") {
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     return dv::renderResultsReport(profile, name, collect(b, dir));
 }
 
@@ -219,7 +220,7 @@ Bench groupedTwoPresets() {
 
 TEST(ResultsReport, MissingDumpMidWayCutsTheReportAfterTheLastRow) {
     Bench b = groupedTwoPresets();  // dvl_6.hi was never written
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto results = collect(b, dir);
     EXPECT_EQ(results.stop, dv::ResultsStop::MissingDump);
     EXPECT_EQ(results.stopDump, "dvl_6.hi");
@@ -240,7 +241,7 @@ TEST(ResultsReport, PerRunGroupShortOfEntriesEndsWithTheOpenRow) {
     b.list = {"dvl_3_1.lo", "dvl_3_2.lo"};  // three runs asked, two listed
     b.dumps["dvl_3_1.lo"] = dvtest::classicDump("640", "480", {"37.9"});
     b.dumps["dvl_3_2.lo"] = dvtest::classicDump("640", "480", {"38.2"});
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto results = collect(b, dir);
     EXPECT_EQ(results.stop, dv::ResultsStop::GroupShort);
     std::string expected = dvtest::crlf(head({"RESOLUTIONS RUN:  640x480 "}) +
@@ -251,7 +252,7 @@ TEST(ResultsReport, PerRunGroupShortOfEntriesEndsWithTheOpenRow) {
 
 TEST(ResultsReport, EmptyDumpListGivesHeadAndSetupOnly) {
     Bench b;
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto results = collect(b, dir);
     EXPECT_EQ(results.stop, dv::ResultsStop::None);
     EXPECT_TRUE(results.presets.empty());
@@ -268,7 +269,7 @@ TEST(ResultsReport, LaterRunDumpMissingIsNamedAtTheEnd) {
     b.dumps["dvl_3_3.lo"] = dvtest::classicDump("640", "480", {"38.1"});
     b.dumps["dvl_6_1.lo"] = dvtest::classicDump("1024", "768", {"25.1"});
     b.dumps["dvl_6_3.lo"] = dvtest::classicDump("1024", "768", {"25.2"});
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto results = collect(b, dir);
     EXPECT_EQ(results.stop, dv::ResultsStop::MissingRunDump);
     EXPECT_EQ(results.stopDump, "dvl_6_2.lo");
@@ -336,7 +337,7 @@ TEST(ResultsReport, CurrentEnginesTxtDumpsGiveTheirFigures) {
     b.dumps["dvl_3.lo.txt"] = "MODE: 3, 640 x 480 fullscreen hz:N/A\r\n"
                               "398 frames 5.8 seconds 69.1 fps 7.0/14.5/128.0/11.6 ms\r\n"
                               "398 frames 5.9 seconds 67.4 fps 7.1/14.8/120.0/11.0 ms\r\n";
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto results = collect(b, dir);
     ASSERT_EQ(results.presets.size(), 1u);
     const auto& row = results.presets[0].rows.at(0);
@@ -366,7 +367,7 @@ TEST(ResultsReport, AllTwelveResolutionsPerRunThenTheNextPreset) {
                     b.dumps[name] = dvtest::classicDump("640", "480", {std::to_string(m) + ".5"});
                 }
         }
-        dvtest::TempFolder dir;
+        dv::test::TempDir dir;
         auto results = collect(b, dir);
         EXPECT_EQ(results.stop, dv::ResultsStop::None);
         ASSERT_EQ(results.presets.size(), 2u);

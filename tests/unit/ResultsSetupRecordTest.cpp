@@ -5,6 +5,7 @@
 
 #include "results/SetupRecord.h"
 #include "support/ResultsFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(ResultsSetupRecord, ReadsEveryField) {
 }
 
 TEST(ResultsSetupRecord, ReadsTheFileWithItsEmptyComment) {
-    dvtest::TempFolder dir;
+    dv::test::TempDir dir;
     auto lines = kRecord;
     lines[0] = "con1";
     lines.back() = "";

@@ -7,13 +7,14 @@
 #include <map>
 
 #include "settings/SettingsModel.h"
+#include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 #include "ui/App.h"
 #include "ui/Handlers.h"
 
 using namespace dv;
 using dv::runtest::contentOf;
-using dv::runtest::ScratchFolder;
+using dv::test::TempDir;
 
 namespace {
 
@@ -70,7 +71,7 @@ public:
 };
 
 struct Bench {
-    ScratchFolder dir;
+    TempDir dir;
     FakeView view;
     FakePlatform platform;
     App app{quake3Profile(), platform, view, dir.folder() + "app" + kSep};
@@ -78,11 +79,11 @@ struct Bench {
 
     Bench() {
         namespace fs = std::filesystem;
-        fs::create_directories(dir.path / "app");
-        fs::create_directories(dir.path / "game" / "baseq3" / "demos");
-        std::ofstream(dir.path / "game" / "quake3.exe") << "";
-        std::ofstream(dir.path / "game" / "baseq3" / "q3config.cfg") << "seta name \"me\"\n";
-        std::ofstream(dir.path / "app" / "user1.ini") << "N16U68XH467\r\n";
+        fs::create_directories(dir.path() / "app");
+        fs::create_directories(dir.path() / "game" / "baseq3" / "demos");
+        std::ofstream(dir.path() / "game" / "quake3.exe") << "";
+        std::ofstream(dir.path() / "game" / "baseq3" / "q3config.cfg") << "seta name \"me\"\n";
+        std::ofstream(dir.path() / "app" / "user1.ini") << "N16U68XH467\r\n";
         app.install.gamePath = dir.folder() + "game" + kSep;
         app.install.dataPath = app.install.gamePath + "baseq3" + kSep;
         data = app.install.dataPath;

@@ -6,12 +6,13 @@
 #include "run/CustomConfigWriter.h"
 #include "run/PresetConfigWriter.h"
 #include "settings/SettingsModel.h"
+#include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 
 using namespace dv;
 using dv::runtest::contentOf;
 using dv::runtest::expectedCrlf;
-using dv::runtest::ScratchFolder;
+using dv::test::TempDir;
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(RunFormatVolume, BoxTextBecomesVolume) {
 }
 
 TEST(RunPresetConfig, DefaultsWriteTheTableFilesByteForByte) {
-    ScratchFolder dir;
+    TempDir dir;
     SettingsModel s = SettingsModel::defaults();
     const std::pair<DetailPresetId, const char*> presets[] = {{DetailPresetId::Normal, "lo"},
                                                               {DetailPresetId::High, "hi"},
@@ -91,14 +92,14 @@ TEST(RunPresetConfig, PresetsDifferOnlyInTheirOwnLines) {
 }
 
 TEST(RunPresetConfig, UnwritableFolderIsReportedAndLeavesNoFile) {
-    ScratchFolder dir;
+    TempDir dir;
     std::string why;
     EXPECT_FALSE(WritePresetConfig(DetailPresetId::Normal, SettingsModel::defaults(), dir.folder() + "missing/", &why));
     EXPECT_FALSE(why.empty());
 }
 
 TEST(RunCustomConfig, DefaultsWriteTheTableFileByteForByte) {
-    ScratchFolder dir;
+    TempDir dir;
     std::string why;
     ASSERT_TRUE(WriteCustomConfig(SettingsModel::defaults(), dir.folder(), &why)) << why;
     EXPECT_EQ(contentOf(dir.folder() + "dvl_custom.cfg"), expectedCrlf("dvl_custom-defaults.cfg"));

@@ -7,12 +7,13 @@
 #include "profile/GameProfile.h"
 #include "run/RunPlan.h"
 #include "run/RunScriptWriter.h"
+#include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 
 using namespace dv;
 using dv::runtest::contentOf;
 using dv::runtest::expectedCrlf;
-using dv::runtest::ScratchFolder;
+using dv::test::TempDir;
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<std::string> filesIn(const std::string& folder) { return listFiles(f
 
 TEST(RunScript, WorkedExampleByteForByteInBothDumpModes) {
     for (bool perRun : {false, true}) {
-        ScratchFolder dir;
+        TempDir dir;
         std::string why;
         ASSERT_TRUE(writeRunScript(workedExample(perRun), dir.folder(), &why)) << why;
         std::string mode = perRun ? "per-run/" : "grouped/";
@@ -179,7 +180,7 @@ TEST(RunScript, TxtDumpsChangeOnlyTheCondumpNames) {
 }
 
 TEST(RunScript, UnwritableFolderNamesTheFile) {
-    ScratchFolder dir;
+    TempDir dir;
     std::string why;
     EXPECT_FALSE(writeRunScript(workedExample(false), dir.folder() + "missing/", &why));
     EXPECT_EQ(why.rfind("dvl_condump_list.ini: ", 0), 0u) << why;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "run/SetupRecordWriter.h"
+#include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 
 using namespace dv;
@@ -42,7 +43,7 @@ TEST(RunSetupRecord, LinesInOrderAndWrittenWithCrlf) {
     p.perRunDumps = true;
     EXPECT_EQ(setupRecordLines(p, "x", "y", "z").front(), "con1");
 
-    dv::runtest::ScratchFolder dir;
+    dv::test::TempDir dir;
     ASSERT_TRUE(writeSetupRecord(lines, dir.folder()));
     EXPECT_EQ(dv::runtest::contentOf(dir.folder() + "dvl_setup.ini"),
               "con3\r\nFOUR\r\n2\r\nHigh\r\nCustom\r\n3\r\n640x480\r\n1024x768\r\n856x480\r\n2\r\n"

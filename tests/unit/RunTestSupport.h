@@ -1,34 +1,12 @@
-// Helpers shared by the RUN unit tests: a scratch folder, reading files back
-// and the expected files kept under tests/data/run.
+// Helpers shared by the RUN unit tests: reading files back and the expected
+// files kept under tests/data/run.
 #pragma once
 
-#include <filesystem>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 
 namespace dv::runtest {
-
-// A fresh empty folder, removed when the object goes.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        static int n = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("druvalo-run-test-" + std::to_string(std::random_device{}() % 1000000) + "-" + std::to_string(++n));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    // The folder with a trailing separator, as the program's paths are.
-    std::string folder() const { return withTrailingSep(path.string()); }
-};
 
 inline std::string contentOf(const std::string& path) {
     std::string s;

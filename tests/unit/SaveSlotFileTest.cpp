@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "settings/SaveSlotFormat.h"
 #include "settings/SettingsModel.h"
 #include "settings/SlotFile.h"
+#include "support/TempDir.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -20,20 +20,13 @@ namespace {
 
 class SlotFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("druvalo-slots-" + std::to_string(std::random_device{}()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string path(const std::string& name) const { return dir / name; }
     std::vector<std::string> namesInFolder() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
         return names;
     }
-    fs::path dir;
+    dv::test::TempDir dir;
 };
 
 } // namespace

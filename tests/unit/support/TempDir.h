@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "platform/Paths.h"
+
 namespace dv::test {
 
 class TempDir {
@@ -22,9 +24,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // The folder with a trailing separator.
-    std::string str() const { return path_.string() + "/"; }
-    std::string operator/(const std::string& rel) const { return str() + rel; }
+    // The folder with a trailing separator, as the program's paths are.
+    std::string folder() const { return path_.string() + kSep; }
+    std::string operator/(const std::string& rel) const { return folder() + rel; }
+    const std::filesystem::path& path() const { return path_; }
 
     // Writes a file (creating its folders) and returns its full path.
     std::string write(const std::string& rel, const std::string& content = "") const {
