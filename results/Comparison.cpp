@@ -6,6 +6,7 @@
 #include "results/DecimalMath.h"
 #include "results/RawDataCsv.h"
 #include "results/RunSpread.h"
+#include "results/TrimBlanks.h"
 
 namespace dv {
 
@@ -16,9 +17,8 @@ namespace {
 // than six decimals. Whether it is a decimal number at all is averageText's
 // check.
 bool comparableText(const std::string& text, std::string& out) {
-    std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return false;
-    out = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    out = trimBlanks(text);
+    if (out.empty()) return false;
     std::size_t dot = out.find('.');
     std::size_t whole = dot == std::string::npos ? out.size() : dot;
     std::size_t decimals = dot == std::string::npos ? 0 : out.size() - dot - 1;

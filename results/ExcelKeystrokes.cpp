@@ -5,6 +5,7 @@
 #include "results/ConsoleDump.h"
 #include "results/DecimalMath.h"
 #include "results/SetupRecord.h"
+#include "results/TrimBlanks.h"
 
 namespace dv {
 
@@ -17,12 +18,6 @@ constexpr std::size_t kMostGroupedValues = 3;
 struct Stop {
     std::string why;
 };
-
-std::string trimBlanks(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 SetupRecord readSetup(const std::string& dataPath) {
     SetupRecord setup;

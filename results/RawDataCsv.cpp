@@ -4,6 +4,7 @@
 #include <map>
 
 #include "results/RunSpread.h"
+#include "results/TrimBlanks.h"
 
 namespace dv {
 
@@ -36,12 +37,6 @@ void addLine(std::string& out, const std::vector<std::string>& fields) {
     out += "\r\n";
 }
 
-std::string trimmed(const std::string& s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 std::string rawDataCsv(const TimedBenchmark& bench) {
@@ -59,17 +54,17 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
             std::vector<std::string> f = {bench.edition,
                                           row.preset,
                                           row.resolution,
-                                          row.hasMode ? trimmed(row.width) : "",
-                                          row.hasMode ? trimmed(row.height) : "",
+                                          row.hasMode ? trimBlanks(row.width) : "",
+                                          row.hasMode ? trimBlanks(row.height) : "",
                                           std::to_string(++run),
-                                          trimmed(r.frames),
-                                          trimmed(r.seconds),
-                                          trimmed(r.fps)};
+                                          trimBlanks(r.frames),
+                                          trimBlanks(r.seconds),
+                                          trimBlanks(r.fps)};
             if (r.frameTimes) {
-                f.push_back(trimmed(r.frameTimes->min));
-                f.push_back(trimmed(r.frameTimes->avg));
-                f.push_back(trimmed(r.frameTimes->max));
-                f.push_back(trimmed(r.frameTimes->stddev));
+                f.push_back(trimBlanks(r.frameTimes->min));
+                f.push_back(trimBlanks(r.frameTimes->avg));
+                f.push_back(trimBlanks(r.frameTimes->max));
+                f.push_back(trimBlanks(r.frameTimes->stddev));
             } else {
                 f.insert(f.end(), 4, "");
             }

@@ -1,19 +1,15 @@
 #include "results/ResolutionCheck.h"
 
+#include "results/TrimBlanks.h"
+
 namespace dv {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Digits without leading zeros, so "0640" and "640" are the same size; other
 // texts stay as they are.
 std::string sizeKey(const std::string& s) {
-    std::string t = trimmed(s);
+    std::string t = trimBlanks(s);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return t;
     std::size_t nz = t.find_first_not_of('0');
     return nz == std::string::npos ? "0" : t.substr(nz);
@@ -34,8 +30,8 @@ std::vector<std::string> wrongSizeRows(const std::vector<TimedRow>& rows) {
         // Generate Results reports; there is nothing to compare here.
         if (r.resolution.empty() || !r.hasMode) continue;
         if (!sameSize(r.resolution, r.width, r.height))
-            out.push_back(r.preset + " " + r.resolution + ": the game ran at " + trimmed(r.width) + "x" +
-                          trimmed(r.height));
+            out.push_back(r.preset + " " + r.resolution + ": the game ran at " + trimBlanks(r.width) + "x" +
+                          trimBlanks(r.height));
     }
     return out;
 }
