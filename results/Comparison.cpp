@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/FileSystem.h"
+#include "results/BenchmarkResults.h"
 #include "results/DecimalMath.h"
 #include "results/RawDataCsv.h"
 #include "results/RunSpread.h"
@@ -25,11 +26,12 @@ bool comparableText(const std::string& text, std::string& out) {
     return whole <= 9 && decimals <= 6;
 }
 
+// The preset's place in the fixed order; unknown names come last.
 int presetOrder(const std::string& p) {
-    static const char* order[] = {"Normal", "High", "Maximum", "Custom"};
-    for (int i = 0; i < 4; ++i)
-        if (p == order[i]) return i;
-    return 4;
+    const auto& presets = resultsPresets();
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        if (p == presets[i].setupName) return static_cast<int>(i);
+    return static_cast<int>(presets.size());
 }
 
 std::string rowResolution(const TimedRow& r) {
@@ -101,7 +103,7 @@ std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const Time
     add(b, false);
 
     std::vector<ComparisonRow> out;
-    for (int p = 0; p <= 4; ++p)
+    for (int p = 0; p <= static_cast<int>(resultsPresets().size()); ++p)
         for (const auto& e : entries) {
             if (presetOrder(e.preset) != p) continue;
             ComparisonRow row;
