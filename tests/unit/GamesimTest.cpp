@@ -85,8 +85,7 @@ TEST(Gamesim, TimedemoChainDumpsModeAndResultLines) {
 
 TEST(Gamesim, ModernEngineSavesOnlyTxtDumps) {
     GameFolder g;
-    g.file("gamesim.ini", "");
-    std::ofstream(g.dir.path() / "gamesim.ini") << "# today's engines\n--modern\n--wrong-mode 3=800x600\n";
+    g.dir.write("gamesim.ini", "# today's engines\n--modern\n--wrong-mode 3=800x600\n");  // beside the executable
     g.file("t.cfg",
            "timedemo 1\nr_mode 3; vid_restart; clear; set nextdemo \"condump a.lo; condump a.lo.txt; condump b; "
            "quit\"; demo x\n");
