@@ -8,7 +8,7 @@ namespace dv {
 
 namespace {
 
-std::string trimBlanks(const std::string& s) {
+std::string trimBlanksAndTabs(const std::string& s) {
     std::size_t b = s.find_first_not_of(" \t");
     if (b == std::string::npos) return {};
     std::size_t e = s.find_last_not_of(" \t");
@@ -41,7 +41,7 @@ bool parseModeLine(const std::string& line, std::string& width, std::string& hei
     if (comma == std::string::npos) return false;
     std::size_t x = line.find('x', comma + 1);
     if (x == std::string::npos) return false;
-    std::string w = trimBlanks(line.substr(comma + 1, x - comma - 1));
+    std::string w = trimBlanksAndTabs(line.substr(comma + 1, x - comma - 1));
     auto rest = words(line.substr(x + 1));
     if (w.empty() || rest.empty()) return false;
     width = w;
@@ -63,7 +63,7 @@ void parseClassicResults(const std::string& line, std::vector<DumpResult>& out) 
         if (f == std::string::npos) return;
         DumpResult r;
         std::size_t end = f > start ? f - 1 : start;  // the character right before "fps" is left out
-        r.fps = trimBlanks(line.substr(start, end - start));
+        r.fps = trimBlanksAndTabs(line.substr(start, end - start));
         // Frames and seconds as they stand before "seconds: ".
         auto before = words(line.substr(0, s));
         if (!before.empty()) r.seconds = before.back();
