@@ -33,16 +33,24 @@ void detectGameVersion(App& app) {
     app.end();
 }
 
-void fillDemoList(App& app) {
+namespace {
+
+// Fills DemoList with the edition's built-in demos for the detected pattern
+// (none for RTCW), then the demo files matching `filePattern` ("" lists every
+// file), and selects the first entry.
+void listDemos(App& app, const std::string& filePattern) {
     FormView& v = app.view;
     v.clearItems("DemoList");
-    if (app.profile.demoListing == DemoListing::MatchPattern) {
-        for (const auto& d : app.profile.builtInDemos(app.install.demoPattern)) v.addItem("DemoList", d);
-        for (const auto& n : listFiles(app.install.demosPath + app.install.demoPattern)) v.addItem("DemoList", n);
-    } else {
-        for (const auto& n : listFiles(app.install.demosPath)) v.addItem("DemoList", n);
-    }
+    for (const auto& d : app.profile.builtInDemos(app.install.demoPattern)) v.addItem("DemoList", d);
+    for (const auto& n : listFiles(app.install.demosPath + filePattern)) v.addItem("DemoList", n);
     if (v.itemCount("DemoList") > 0) v.setSelectedIndex("DemoList", 0);
+}
+
+} // namespace
+
+void fillDemoList(App& app) {
+    bool matchPattern = app.profile.demoListing == DemoListing::MatchPattern;
+    listDemos(app, matchPattern ? app.install.demoPattern : std::string());
 }
 
 void setGamePath(App& app, const std::string& gamePath) {
@@ -121,11 +129,8 @@ void Form_Load(App& app) {
 void override_Click(App& app) {
     if (!app.profile.hasOverride) return;
     app.say(app.profile.overrideWarning);
-    FormView& v = app.view;
-    v.clearItems("DemoList");
-    for (const auto& d : app.profile.builtInDemos(app.install.demoPattern)) v.addItem("DemoList", d);
-    for (const auto& n : listFiles(app.install.demosPath)) v.addItem("DemoList", n);
-    if (v.itemCount("DemoList") > 0) v.setSelectedIndex("DemoList", 0);
+    // Every file of the demos folder, whatever its demo version.
+    listDemos(app, "");
 }
 
 } // namespace dv
