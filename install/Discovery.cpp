@@ -33,6 +33,14 @@ bool locateGameExe(App& app, std::string& folder) {
     return folderOf(chosen, folder);
 }
 
+// The locate prompt after a refused folder at start-up, with the edition's
+// hint where it has one.
+void sayStartupLocatePrompt(App& app) {
+    std::string prompt = app.profile.locatePrompt;
+    if (!app.profile.locateHint.empty()) prompt += kCrLf + kCrLf + app.profile.locateHint;
+    app.say(prompt);
+}
+
 std::string registryFolder(App& app) {
     RegistryValue v = app.platform.readRegistry(app.profile.registryKey, app.profile.registryValue);
     if (v.kind != RegistryValue::Kind::String || v.text.empty()) return {};
@@ -40,10 +48,8 @@ std::string registryFolder(App& app) {
     std::string text = v.text;
 #ifndef _WIN32
     // A Windows-shaped value is still cut at its last backslash.
-    if (text.find('/') == std::string::npos && text.find('\\') != std::string::npos) {
-        auto pos = text.rfind('\\');
-        return pos == std::string::npos ? std::string() : text.substr(0, pos);
-    }
+    if (text.find('/') == std::string::npos && text.find('\\') != std::string::npos)
+        return text.substr(0, text.rfind('\\'));
 #endif
     std::string folder;
     if (!folderOf(text, folder)) return {};
@@ -71,11 +77,9 @@ void discoveryTrap(App& app) {
 bool startupDiscovery(App& app, bool& trapped) {
     trapped = false;
     std::string folder = registryFolder(app);
-    bool locate = false;
     if (folder.empty()) {
         app.say(app.profile.registryMissFirstLine + kCrLf + kQ + app.profile.gameExeShown + kQ + "in the registry." +
                 kCrLf + "  " + kCrLf + app.profile.locatePrompt);
-        locate = true;
     } else if (confirmGameFolder(app, folder, true)) {
         if (!storeGameFolder(app, folder)) {
             app.say("The game folder could not be stored in " + app.pathFilePath + ".");
@@ -84,23 +88,19 @@ bool startupDiscovery(App& app, bool& trapped) {
         }
         return true;
     } else {
-        std::string prompt = app.profile.locatePrompt;
-        if (!app.profile.locateHint.empty()) prompt += kCrLf + kCrLf + app.profile.locateHint;
-        app.say(prompt);
-        locate = true;
+        sayStartupLocatePrompt(app);
     }
-    while (locate) {
-        trapped = true;
+    // The locate dialog until the user confirms a folder; from here on a
+    // failure deletes the path file.
+    trapped = true;
+    for (;;) {
         if (!locateGameExe(app, folder) || !storeGameFolder(app, folder)) {
             discoveryTrap(app);
             return false;
         }
         if (confirmGameFolder(app, folder, true)) return true;
-        std::string prompt = app.profile.locatePrompt;
-        if (!app.profile.locateHint.empty()) prompt += kCrLf + kCrLf + app.profile.locateHint;
-        app.say(prompt);
+        sayStartupLocatePrompt(app);
     }
-    return true;
 }
 
 void UpdateQ3Loc_Click(App& app) {
