@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace dv {
+#include "run/GeneratedFiles.h"
 
-inline constexpr const char* kSetupRecordName = "dvl_setup.ini";
-inline constexpr const char* kDumpListName = "dvl_condump_list.ini";
+namespace dv {
 
 struct SetupRecord {
     bool grouped = false;                  // line 1 is exactly "con3"

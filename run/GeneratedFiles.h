@@ -7,6 +7,11 @@
 
 namespace dv {
 
+// The setup record and the dump list RUN leaves for Generate Results and the
+// spreadsheet export.
+inline constexpr const char* kSetupRecordName = "dvl_setup.ini";
+inline constexpr const char* kDumpListName = "dvl_condump_list.ini";
+
 // True for the names of files the program writes into the data folder: they
 // begin with "dvl_", in exactly that case.
 bool isGeneratedFileName(const std::string& name);

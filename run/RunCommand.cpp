@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "results/SetupRecord.h"
 #include "run/CustomConfigWriter.h"
 #include "run/GeneratedFiles.h"
 #include "run/PresetConfigWriter.h"

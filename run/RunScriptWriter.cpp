@@ -1,7 +1,7 @@
 #include "run/RunScriptWriter.h"
 
 #include "platform/FileSystem.h"
-#include "results/SetupRecord.h"
+#include "run/GeneratedFiles.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/FileSystem.h"
-#include "results/SetupRecord.h"
+#include "run/GeneratedFiles.h"
 #include "settings/SettingsModel.h"
 
 namespace dv {
