@@ -59,19 +59,12 @@ void setGamePath(App& app, const std::string& gamePath) {
     gi.dataPath = gamePath + app.profile.dataFolder;
     gi.demosPath = gi.dataPath + "demos" + kSep;
     gi.gameDrive = gamePath.substr(0, 1);
-    app.view.setEnabled("TEXT_BOX_Q3_Path", true);
-    app.view.setText("TEXT_BOX_Q3_Path", gamePath);
-    app.view.setEnabled("TEXT_BOX_Q3_Path", false);
+    showInDisabledBox(app.view, "TEXT_BOX_Q3_Path", gamePath);
 }
 
 void showVersion(App& app) {
-    FormView& v = app.view;
-    v.setEnabled("TEXT_BOX_Q3_Version", true);
-    v.setText("TEXT_BOX_Q3_Version", app.install.versionText);
-    v.setEnabled("TEXT_BOX_Q3_Version", false);
-    v.setEnabled("TEXT_BOX_Available_Versions", true);
-    v.setText("TEXT_BOX_Available_Versions", app.install.demoPattern);
-    v.setEnabled("TEXT_BOX_Available_Versions", false);
+    showInDisabledBox(app.view, "TEXT_BOX_Q3_Version", app.install.versionText);
+    showInDisabledBox(app.view, "TEXT_BOX_Available_Versions", app.install.demoPattern);
 }
 
 bool readPathFile(App& app, std::string& gamePath) {

@@ -22,14 +22,6 @@ int chosenSlot(App& app) {
     return n;
 }
 
-// Sets a text box as the program's code does, also when the box is disabled.
-void putText(FormView& v, const std::string& name, const std::string& text) {
-    bool wasEnabled = v.enabled(name);
-    if (!wasEnabled) v.setEnabled(name, true);
-    v.setText(name, text);
-    if (!wasEnabled) v.setEnabled(name, false);
-}
-
 } // namespace
 
 void Save_Click(App& app) {
@@ -89,7 +81,7 @@ void Load_Click(App& app) {
             if (!selected && !other.empty() && v.has(other)) v.setValue(other, 1);
             break;
         }
-        case SlotEncoding::Text: putText(v, name, value.line); break;
+        case SlotEncoding::Text: v.setText(name, value.line); break;
         case SlotEncoding::Number: v.setValue(name, value.number); break;
         case SlotEncoding::DemoIndex: {
             int count = v.itemCount(name);

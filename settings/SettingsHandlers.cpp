@@ -8,9 +8,7 @@ namespace {
 
 // Mirrors a volume slider into its display box, which stays disabled.
 void mirror(App& app, const char* slider, const char* box) {
-    app.view.setEnabled(box, true);
-    app.view.setText(box, std::to_string(app.view.value(slider)));
-    app.view.setEnabled(box, false);
+    showInDisabledBox(app.view, box, std::to_string(app.view.value(slider)));
 }
 
 } // namespace

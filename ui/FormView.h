@@ -18,8 +18,9 @@ public:
 
     // Text box text; a list's or drop-down's shown text; a caption otherwise.
     virtual std::string text(const std::string& name) const = 0;
-    // Text box: replaces the text (no key filter). List: selects the first entry
-    // with exactly that text (nothing when none). Drop-down: sets its shown text.
+    // Text box: replaces the text (no key filter), also in a disabled box. List:
+    // selects the first entry with exactly that text (nothing when none).
+    // Drop-down: sets its shown text.
     virtual void setText(const std::string& name, const std::string& text) = 0;
 
     // Check box 0/1, option 0/1, slider value.
@@ -45,5 +46,11 @@ public:
     // Closes every window of the program; the program ends.
     virtual void closeAll() = 0;
 };
+
+// Shows `text` in a box the user cannot type into, and leaves it disabled.
+inline void showInDisabledBox(FormView& view, const std::string& name, const std::string& text) {
+    view.setText(name, text);
+    view.setEnabled(name, false);
+}
 
 } // namespace dv
