@@ -142,16 +142,13 @@ Answer ScriptedPlatform::message(const MessageSpec& box) {
     return a;
 }
 
-std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText) {
-    std::string line = "input title=" + quoteText(title) + " prompt=" + quoteText(prompt) +
-                       " default=" + quoteText(defaultText);
-    if (inputs_.empty()) {
+std::string ScriptedPlatform::takeQueued(std::deque<Queued>& queue, const std::string& line) {
+    if (queue.empty()) {
         event(line);
         throw PlatformAbort{"no answer queued"};
     }
-    Queued q = inputs_.front();
-    inputs_.pop_front();
+    Queued q = queue.front();
+    queue.pop_front();
     if (q.cancel) {
         event(line + " -> cancel");
         return {};
@@ -160,21 +157,17 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return q.text;
 }
 
+std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) {
+    std::string line = "input title=" + quoteText(title) + " prompt=" + quoteText(prompt) +
+                       " default=" + quoteText(defaultText);
+    return takeQueued(inputs_, line);
+}
+
 std::string ScriptedPlatform::openFile(const std::string&, const std::string& filter,
                                        const std::string& initialFolder) {
     std::string line = "open-file filter=" + quoteText(filter) + " initial=" + quoteText(initialFolder);
-    if (files_.empty()) {
-        event(line);
-        throw PlatformAbort{"no answer queued"};
-    }
-    Queued q = files_.front();
-    files_.pop_front();
-    if (q.cancel) {
-        event(line + " -> cancel");
-        return {};
-    }
-    event(line + " -> " + quoteText(q.text));
-    return q.text;
+    return takeQueued(files_, line);
 }
 
 RegistryValue ScriptedPlatform::readRegistry(const std::string& key, const std::string& valueName) {

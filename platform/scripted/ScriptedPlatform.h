@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -56,6 +55,10 @@ private:
         std::string text;
         bool cancel;
     };
+    // The next queued answer of the dialog written as `line`: its text, or
+    // empty when it cancels. Throws PlatformAbort when none is queued.
+    std::string takeQueued(std::deque<Queued>& queue, const std::string& line);
+
     std::ostream& out_;
     std::map<std::string, RegistryValue> registry_;
     bool otherInstance_ = false;
