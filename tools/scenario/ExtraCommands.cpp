@@ -11,19 +11,8 @@ namespace dv {
 
 namespace {
 
-void need(const Harness::Words& w, std::size_t n, const char* usage) {
-    if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
-}
-
-int toSize(const std::string& s) {
-    try {
-        std::size_t used = 0;
-        int v = std::stoi(s, &used);
-        if (used == s.size()) return v;
-    } catch (const std::logic_error&) {
-    }
-    throw ScriptError("not a number: " + s);
-}
+// "User Results" of the program folder, with a trailing separator.
+std::string resultsFolder(const Harness& h) { return withTrailingSep(h.programFolder) + "User Results" + kSep; }
 
 // The comparison view the commands work on: the one the user opened with
 // the Compare button while an instance runs, otherwise one of their own that
@@ -40,7 +29,7 @@ CompareView* openView(Harness& h) {
 
 std::string resolveResult(Harness& h, const std::string& word) {
     if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
-    return withTrailingSep(h.programFolder) + "User Results" + kSep + word;
+    return resultsFolder(h) + word;
 }
 
 } // namespace
@@ -54,8 +43,7 @@ void addExtraCommands(Harness& h) {
         need(w, 3, "compare A.csv B.csv");
         CompareView* view = openView(h);
         if (!view) {
-            if (!state->own) state->own = std::make_unique<CompareView>(withTrailingSep(h.programFolder) +
-                                                                        "User Results" + kSep);
+            if (!state->own) state->own = std::make_unique<CompareView>(resultsFolder(h));
             view = state->own.get();
         }
         state->last = view;
@@ -75,7 +63,7 @@ void addExtraCommands(Harness& h) {
     h.add("compare-picture", [&h, state](const Harness::Words& w) {
         need(w, 4, "compare-picture PATH WIDTH HEIGHT");
         if (!state->last) throw ScriptError("no comparison has been made");
-        int width = toSize(w[2]), height = toSize(w[3]);
+        int width = toInt(w[2]), height = toInt(w[3]);
         std::string error;
         if (state->last->savePicture(w[1], width, height, error))
             h.event("compare-picture " + quoteText(w[1]) + " width=" + w[2] + " height=" + w[3]);

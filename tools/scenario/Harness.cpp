@@ -12,8 +12,6 @@
 
 namespace dv {
 
-namespace {
-
 void need(const Harness::Words& w, std::size_t n, const char* usage) {
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
 }
@@ -28,8 +26,6 @@ int toInt(const std::string& s) {
         throw ScriptError("not a number: " + s);
     }
 }
-
-} // namespace
 
 Harness::Harness(const GameProfile& profile, std::ostream& out)
     : profile_(profile), out_(out), platform_(out) {

@@ -57,4 +57,9 @@ private:
 // Adds commands that belong to later features (comparison view and the like).
 void addExtraCommands(Harness& h);
 
+// Word checks for the command tables, failing with a ScriptError: exactly `n`
+// words (the message shows `usage`), and a word that is a whole number.
+void need(const Harness::Words& w, std::size_t n, const char* usage);
+int toInt(const std::string& word);
+
 } // namespace dv
