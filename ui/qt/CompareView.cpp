@@ -36,15 +36,19 @@ std::string displayName(const std::string& path) {
     return n;
 }
 
+// Which sides of a row are noisy: "A, B", "A", "B" or "".
+std::string noisySides(const ComparisonRow& r) {
+    if (r.noisyA && r.noisyB) return "A, B";
+    return r.noisyA ? "A" : r.noisyB ? "B" : "";
+}
+
 // "High 640x480", then the difference and which side is noisy, on the lines
 // below it.
 QString categoryLabel(const ComparisonRow& r) {
     QString label = q(r.preset + "<br>" + r.resolution);
     label += "<br><b>" + (r.diff.empty() ? QString("-") : q(r.diff)) + "</b>";
-    if (r.noisyA || r.noisyB) {
-        QString noisy = r.noisyA && r.noisyB ? "A, B" : (r.noisyA ? "A" : "B");
-        label += "<br><font color=\"#c00000\">noisy: " + noisy + "</font>";
-    }
+    std::string noisy = noisySides(r);
+    if (!noisy.empty()) label += "<br><font color=\"#c00000\">noisy: " + q(noisy) + "</font>";
     return label;
 }
 
@@ -139,8 +143,7 @@ void CompareView::showFigures(bool ok) {
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
-        std::string noisy = r.noisyA && r.noisyB ? "A, B" : r.noisyA ? "A" : r.noisyB ? "B" : "";
-        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.fpsB, r.diff, noisy};
+        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.fpsB, r.diff, noisySides(r)};
         for (int c = 0; c < 6; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
     }
     save_->setEnabled(ok && !rows_.empty());
