@@ -63,10 +63,6 @@ public:
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
 };
 
-} // namespace dv
-
-namespace dv {
-
 // Thrown by a platform service that cannot go on (the scenario harness uses it
 // when a dialog has no scripted answer). The window stops the running handler.
 struct PlatformAbort {

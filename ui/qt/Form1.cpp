@@ -202,10 +202,8 @@ bool Form1::click(const std::string& name) {
 }
 
 bool Form1::select(const std::string& name, int index) {
-    const Control& c = control(name);
-    if (index < 0 || index >= itemCount(name)) return false;
+    if (index < 0 || index >= itemCount(name)) return false;  // itemCount throws for an unknown name
     setSelectedIndex(name, index);
-    (void)c;
     if (Handler h = clickHandler(name)) runHandler(h);
     return true;
 }
