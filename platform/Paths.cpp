@@ -29,6 +29,10 @@ std::string withTrailingSep(const std::string& folder) {
     return folder + kSep;
 }
 
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
+}
+
 std::string fileNameOf(const std::string& path) {
     auto pos = path.find_last_of(kSep == '/' ? "/" : "\\/");
     return pos == std::string::npos ? path : path.substr(pos + 1);

@@ -21,6 +21,10 @@ bool folderOf(const std::string& fullPath, std::string& folder);
 // `folder` with a trailing separator added when it lacks one.
 std::string withTrailingSep(const std::string& folder);
 
+// True for a bare file name: not empty, no folder part (no "/", "\\" or
+// drive colon), and not "." or "..".
+bool isPlainFileName(const std::string& name);
+
 // The last component of a path.
 std::string fileNameOf(const std::string& path);
 

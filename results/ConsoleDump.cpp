@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace dv {
 
@@ -99,10 +100,6 @@ bool parseCurrentResult(const std::string& line, DumpResult& r) {
     return false;
 }
 
-bool safeListName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
-}
-
 } // namespace
 
 ConsoleDump parseConsoleDump(const std::string& text) {
@@ -120,7 +117,7 @@ ConsoleDump parseConsoleDump(const std::string& text) {
 }
 
 std::string dumpFileName(const std::string& dataPath, const std::string& listName, bool txtFallback) {
-    if (!safeListName(listName)) return {};
+    if (!isPlainFileName(listName)) return {};
     if (existsExact(dataPath, listName)) return listName;
     if (txtFallback && existsExact(dataPath, listName + ".txt")) return listName + ".txt";
     return {};

@@ -31,8 +31,7 @@ std::string quotedWhenBlank(const std::string& path) {
 // place of its extension. A name that is not a plain file name is not used.
 std::string workbookName(const std::string& resultFileName) {
     std::string name = resultFileName;
-    bool plain = !name.empty() && name.find_first_of("/\\:*?\"<>|") == std::string::npos && name != "." &&
-                 name != "..";
+    bool plain = isPlainFileName(name) && name.find_first_of("*?\"<>|") == std::string::npos;
     if (!plain) name = "dvl_results.txt";
     auto dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace dv {
 
@@ -26,14 +27,6 @@ int wholeNumberOf(const std::string& text) {
     }
     return n;
 }
-
-namespace {
-
-bool plainFileName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." && name != "..";
-}
-
-} // namespace
 
 bool parseSetupRecord(const std::vector<std::string>& lines, SetupRecord& out, std::string& error) {
     SetupRecord r;
@@ -79,7 +72,7 @@ bool parseSetupRecord(const std::vector<std::string>& lines, SetupRecord& out, s
         error = "it names no results file";
         return false;
     }
-    if (!plainFileName(lines[i])) {
+    if (!isPlainFileName(lines[i])) {
         error = "the results file name \"" + lines[i] + "\" is no plain file name";
         return false;
     }
