@@ -3,6 +3,7 @@
 // wrote into the game's data folder.
 #include <string>
 
+#include "run/GeneratedFiles.h"
 #include "ui/Handlers.h"
 #include "ui/MaintenanceFiles.h"
 

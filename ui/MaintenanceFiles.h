@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "run/GeneratedFiles.h"
-
 namespace dv {
 
 enum class CopyOutcome {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
+#include "run/GeneratedFiles.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
