@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileFailure.h"
+
 namespace dv {
 
 // The setup record and the dump list RUN leaves for Generate Results and the
@@ -15,11 +17,6 @@ inline constexpr const char* kDumpListName = "dvl_condump_list.ini";
 // True for the names of files the program writes into the data folder: they
 // begin with "dvl_", in exactly that case.
 bool isGeneratedFileName(const std::string& name);
-
-struct FileFailure {
-    std::string name;    // the file name, without its folder
-    std::string reason;  // a short reason for the user
-};
 
 struct RemovalResult {
     bool folderFound = true;            // false: the data folder does not exist
