@@ -13,6 +13,7 @@
 #include "run/SetupRecordWriter.h"
 #include "settings/SettingsModel.h"
 #include "ui/Handlers.h"
+#include "ui/SettingsView.h"
 
 namespace dv {
 

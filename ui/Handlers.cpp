@@ -4,12 +4,12 @@ namespace dv {
 
 Handler clickHandler(const std::string& name) {
     static const std::map<std::string, Handler> table = {
-        {"override", override_Click},
-        {"UpdateQ3Loc", UpdateQ3Loc_Click},
-        {"SSTab1", SSTab1_Click},
-        {"Save", Save_Click},
-        {"Load", Load_Click},
-        {"Save_Select", Save_Select_Click},
+        {"override", overrideDemoVersion},
+        {"UpdateQ3Loc", relocateGame},
+        {"SSTab1", closeSpreadsheetPanel},
+        {"Save", saveSlot},
+        {"Load", loadSlot},
+        {"Save_Select", showSlotChoice},
         {"RUN", RUN_Click},
         {"MakeResults", MakeResults_Click},
         {"Combo_Results", Combo_Results_Click},
@@ -17,7 +17,7 @@ Handler clickHandler(const std::string& name) {
         {"resultopen", resultopen_Click},
         {"Excel", Excel_Click},
         {"GenerateEXCEL", GenerateEXCEL_Click},
-        {"BACKFROMEXEL", BACKFROMEXEL_Click},
+        {"BACKFROMEXEL", closeSpreadsheetPanel},
         {"RefindExcelPath", RefindExcelPath_Click},
         {"Compare", Compare_Click},
         {"restoreconfig", restoreconfig_Click},
@@ -39,8 +39,8 @@ Handler clickHandler(const std::string& name) {
 }
 
 Handler changeHandler(const std::string& name) {
-    if (name == "HScroll3") return HScroll3_Change;
-    if (name == "HScroll4") return HScroll4_Change;
+    if (name == "HScroll3") return mirrorSoundVolume;
+    if (name == "HScroll4") return mirrorMusicVolume;
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "settings/Choices.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
 
@@ -28,11 +29,11 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-// Text boxes that take digits and the backspace key only, with their length limits.
+// Text boxes that take digits and the backspace key only: how many digits
+// (0 for every other box).
 int digitLimit(const std::string& name) {
-    if (name == "BrassTime") return 4;
-    if (name == "opt_hunkmegs") return 3;
-    return 0;
+    const Choice* c = findChoice(name);
+    return c ? c->digitLimit : 0;
 }
 
 } // namespace
@@ -140,12 +141,12 @@ void Form1::buildWindow() {
 }
 
 bool Form1::load() {
-    runHandler(Form_Load);
+    runHandler(startUp);
     return !app_->ended;
 }
 
 void Form1::runHandler(Handler h) {
-    if (app_->ended && h != Form_Load) return;
+    if (app_->ended && h != startUp) return;
     if (depth_ > 0) {
         h(*app_);
         return;
