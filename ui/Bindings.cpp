@@ -4,6 +4,8 @@
 #include "ui/HelpCommands.h"
 #include "ui/MaintenanceCommands.h"
 #include "ui/RunCommands.h"
+#include "ui/SettingsCommands.h"
+#include "ui/StartupCommands.h"
 
 namespace dv {
 
@@ -18,16 +20,16 @@ Binding aboutLink(const char* control) {
 std::vector<Binding> makeBindings() {
     return {
         // Start-up and the game folder.
-        click("override", override_Click),
-        click("UpdateQ3Loc", UpdateQ3Loc_Click),
+        click("override", overrideDemoVersion),
+        click("UpdateQ3Loc", relocateGame),
         // Settings and the save slots.
-        {"HScroll3", Event::Change, HScroll3_Change},
-        {"HScroll4", Event::Change, HScroll4_Change},
-        click("SSTab1", SSTab1_Click),
-        click("BACKFROMEXEL", BACKFROMEXEL_Click),
-        click("Save", Save_Click),
-        click("Load", Load_Click),
-        click("Save_Select", Save_Select_Click),
+        {"HScroll3", Event::Change, mirrorSoundVolume},
+        {"HScroll4", Event::Change, mirrorMusicVolume},
+        click("SSTab1", closeSpreadsheetPanel),
+        click("BACKFROMEXEL", closeSpreadsheetPanel),
+        click("Save", saveSlot),
+        click("Load", loadSlot),
+        click("Save_Select", showSlotChoice),
         // The benchmark.
         click("RUN", runBenchmark),
         // Results.

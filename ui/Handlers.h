@@ -6,22 +6,13 @@
 #include <string>
 
 #include "ui/App.h"
+#include "ui/SettingsCommands.h"
+#include "ui/StartupCommands.h"
 
 namespace dv {
 
 
-// Start-up and discovery.
-void Form_Load(App& app);
-void override_Click(App& app);
-void UpdateQ3Loc_Click(App& app);
-
-// Settings.
-void HScroll3_Change(App& app);
-void HScroll4_Change(App& app);
-void SSTab1_Click(App& app);
-void Save_Click(App& app);
-void Load_Click(App& app);
-void Save_Select_Click(App& app);
+// Start-up and settings: see ui/StartupCommands.h and ui/SettingsCommands.h.
 
 // Results.
 void MakeResults_Click(App& app);
@@ -30,7 +21,6 @@ void open_results_Click(App& app);
 void resultopen_Click(App& app);
 void Excel_Click(App& app);
 void GenerateEXCEL_Click(App& app);
-void BACKFROMEXEL_Click(App& app);
 void RefindExcelPath_Click(App& app);
 void Compare_Click(App& app);
 
