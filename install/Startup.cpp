@@ -6,10 +6,10 @@
 #include "install/StartupSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "results/ResultsArchive.h"
 #include "settings/SaveSlots.h"
 #include "ui/Handlers.h"
 #include "ui/HelpLinks.h"
+#include "ui/ResultsCommands.h"
 
 namespace dv {
 

@@ -1,5 +1,8 @@
 #include "ui/Handlers.h"
 
+#include "ui/ResultsCommands.h"
+#include "ui/SpreadsheetCommands.h"
+
 namespace dv {
 
 Handler clickHandler(const std::string& name) {
@@ -11,15 +14,14 @@ Handler clickHandler(const std::string& name) {
         {"Load", Load_Click},
         {"Save_Select", Save_Select_Click},
         {"RUN", RUN_Click},
-        {"MakeResults", MakeResults_Click},
-        {"Combo_Results", Combo_Results_Click},
-        {"open_results", open_results_Click},
-        {"resultopen", resultopen_Click},
-        {"Excel", Excel_Click},
-        {"GenerateEXCEL", GenerateEXCEL_Click},
+        {"MakeResults", generateResults},
+        {"Combo_Results", showArchivedReport},
+        {"open_results", openArchivedReport},
+        {"resultopen", openNewReport},
+        {"Excel", locateSpreadsheetProgram},
+        {"GenerateEXCEL", exportToSpreadsheet},
         {"BACKFROMEXEL", BACKFROMEXEL_Click},
-        {"RefindExcelPath", RefindExcelPath_Click},
-        {"Compare", Compare_Click},
+        {"Compare", openComparison},
         {"restoreconfig", restoreconfig_Click},
         {"removedvlfiles", removedvlfiles_Click},
         {"Command1", Command1_Click},

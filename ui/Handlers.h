@@ -28,15 +28,7 @@ void Save_Select_Click(App& app);
 void RUN_Click(App& app);
 
 // Results.
-void MakeResults_Click(App& app);
-void Combo_Results_Click(App& app);
-void open_results_Click(App& app);
-void resultopen_Click(App& app);
-void Excel_Click(App& app);
-void GenerateEXCEL_Click(App& app);
 void BACKFROMEXEL_Click(App& app);
-void RefindExcelPath_Click(App& app);
-void Compare_Click(App& app);
 
 // Maintenance and help.
 void restoreconfig_Click(App& app);
