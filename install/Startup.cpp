@@ -8,7 +8,7 @@
 #include "platform/Paths.h"
 #include "settings/SaveSlots.h"
 #include "ui/Handlers.h"
-#include "ui/HelpLinks.h"
+#include "ui/HelpCommands.h"
 #include "ui/ResultsCommands.h"
 
 namespace dv {
@@ -116,7 +116,7 @@ void Form_Load(App& app) {
     // 11.
     app.view.setText("ResultsText", "");
     // The About tab's link names from "links.ini".
-    applyLinkCaptions(app);
+    showLinkCaptions(app);
 }
 
 void override_Click(App& app) {

@@ -171,6 +171,13 @@ bool copyFile(const std::string& from, const std::string& to, std::string* error
     return writeFileAtomic(to, content, error);
 }
 
+std::optional<FileFailure> writeTextFile(const std::string& folder, const std::string& name,
+                                         const std::vector<std::string>& lines) {
+    std::string why;
+    if (writeFileAtomic(folder + name, joinCrlf(lines), &why)) return std::nullopt;
+    return FileFailure{name, why};
+}
+
 bool removeFile(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::remove(path, ec)) {

@@ -3,8 +3,11 @@
 // order), existence by exact name, and whole-file text reads and writes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/FileFailure.h"
 
 namespace dv {
 
@@ -39,6 +42,11 @@ bool writeFileAtomic(const std::string& path, const std::string& content, std::s
 
 // Joins lines with CR LF after each one.
 std::string joinCrlf(const std::vector<std::string>& lines);
+
+// Writes `lines` with CR LF line ends as `folder` + `name`, safely (see
+// writeFileAtomic). A failure names the file (without its folder) and says why.
+std::optional<FileFailure> writeTextFile(const std::string& folder, const std::string& name,
+                                         const std::vector<std::string>& lines);
 
 // Copies `from` onto `to`, replacing it. Returns false on failure.
 bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);

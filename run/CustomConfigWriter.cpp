@@ -133,9 +133,8 @@ std::vector<std::string> customConfigLines(const SettingsModel& s) {
     return lines;
 }
 
-bool WriteCustomConfig(const SettingsModel& settings, const std::string& dataPath, std::string* error) {
-    return writeFileAtomic(dataPath + detailPreset(DetailPresetId::Custom).configFile,
-                           joinCrlf(customConfigLines(settings)), error);
+std::optional<FileFailure> writeCustomConfig(const SettingsModel& settings, const std::string& dataPath) {
+    return writeTextFile(dataPath, detailPreset(DetailPresetId::Custom).configFile, customConfigLines(settings));
 }
 
 } // namespace dv

@@ -36,4 +36,13 @@ RemovalResult removeGeneratedFiles(const std::string& dataPath) {
     return removeGeneratedFiles(dataPath, listFiles(dataPath));
 }
 
+std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, bool keepSetupRecord) {
+    for (const auto& name : listFiles(dataPath)) {
+        if (!isGeneratedFileName(name) || (keepSetupRecord && name == kSetupRecordName)) continue;
+        std::string why;
+        if (!removeFile(dataPath + name, &why)) return FileFailure{name, why};
+    }
+    return std::nullopt;
+}
+
 } // namespace dv

@@ -2,6 +2,7 @@
 // (before a new benchmark, after its results, and on the user's request).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,10 @@ RemovalResult removeGeneratedFiles(const std::string& dataPath, const std::vecto
 
 // Lists the ordinary files of `dataPath` and deletes the generated ones.
 RemovalResult removeGeneratedFiles(const std::string& dataPath);
+
+// Before a new benchmark: deletes the generated files an earlier one left in
+// `dataPath`, all but the setup record when `keepSetupRecord`. Stops at the
+// first file that cannot be deleted and names it.
+std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, bool keepSetupRecord);
 
 } // namespace dv

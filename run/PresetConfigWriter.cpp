@@ -91,10 +91,9 @@ std::vector<std::string> presetConfigLines(DetailPresetId preset, const Settings
     return lines;
 }
 
-bool WritePresetConfig(DetailPresetId preset, const SettingsModel& settings, const std::string& dataPath,
-                       std::string* error) {
-    return writeFileAtomic(dataPath + detailPreset(preset).configFile,
-                           joinCrlf(presetConfigLines(preset, settings)), error);
+std::optional<FileFailure> writePresetConfig(DetailPresetId preset, const SettingsModel& settings,
+                                             const std::string& dataPath) {
+    return writeTextFile(dataPath, detailPreset(preset).configFile, presetConfigLines(preset, settings));
 }
 
 } // namespace dv

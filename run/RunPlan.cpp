@@ -26,4 +26,8 @@ RunPlan makeRunPlan(const SettingsModel& s, const GameProfile& profile) {
     return p;
 }
 
+std::string gameCommandLine(const GameProfile& profile, const RunPlan& plan) {
+    return profile.gameExeLaunch + " +exec " + detailPreset(plan.presets.front()).configFile;
+}
+
 } // namespace dv

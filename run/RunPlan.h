@@ -31,4 +31,8 @@ std::string demoNameOf(const std::string& entry);
 
 RunPlan makeRunPlan(const SettingsModel& settings, const GameProfile& profile);
 
+// The command line that starts the game on the plan: the launch executable,
+// " +exec " and the first preset's config. The plan must have a preset.
+std::string gameCommandLine(const GameProfile& profile, const RunPlan& plan);
+
 } // namespace dv

@@ -105,17 +105,12 @@ std::vector<std::string> masterScriptLines(const RunPlan& plan) {
     return lines;
 }
 
-bool writeRunScript(const RunPlan& plan, const std::string& dataPath, std::string* error) {
-    auto write = [&](const std::string& name, const std::vector<std::string>& lines) {
-        std::string why;
-        if (writeFileAtomic(dataPath + name, joinCrlf(lines), &why)) return true;
-        if (error) *error = name + ": " + why;
-        return false;
-    };
-    if (!write(kDumpListName, dumpListLines(plan))) return false;
+std::optional<FileFailure> writeRunScript(const RunPlan& plan, const std::string& dataPath) {
+    if (auto failure = writeTextFile(dataPath, kDumpListName, dumpListLines(plan))) return failure;
     for (auto id : plan.presets)
-        if (!write(detailPreset(id).continuation, continuationLines(plan, id))) return false;
-    return write(kMasterScript, masterScriptLines(plan));
+        if (auto failure = writeTextFile(dataPath, detailPreset(id).continuation, continuationLines(plan, id)))
+            return failure;
+    return writeTextFile(dataPath, kMasterScript, masterScriptLines(plan));
 }
 
 } // namespace dv

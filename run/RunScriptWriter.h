@@ -4,9 +4,11 @@
 // and dump its console at fixed points.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FileFailure.h"
 #include "run/RunPlan.h"
 
 namespace dv {
@@ -17,7 +19,7 @@ std::vector<std::string> masterScriptLines(const RunPlan& plan);
 
 // Writes the dump list, the continuation scripts of the plan's presets and the
 // master script into `dataPath`, in that order, with CR LF line ends. Stops at
-// the first file that cannot be written: false, `error` naming the file.
-bool writeRunScript(const RunPlan& plan, const std::string& dataPath, std::string* error = nullptr);
+// the first file that cannot be written and names it in the failure.
+std::optional<FileFailure> writeRunScript(const RunPlan& plan, const std::string& dataPath);
 
 } // namespace dv

@@ -46,8 +46,8 @@ std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string
     return lines;
 }
 
-bool writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath, std::string* error) {
-    return writeFileAtomic(dataPath + kSetupRecordName, joinCrlf(lines), error);
+std::optional<FileFailure> writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath) {
+    return writeTextFile(dataPath, kSetupRecordName, lines);
 }
 
 } // namespace dv

@@ -2,9 +2,11 @@
 // name, the start time and the user's comment, read back by Generate Results.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FileFailure.h"
 #include "platform/Platform.h"
 #include "run/RunPlan.h"
 
@@ -22,7 +24,7 @@ std::string startTimeText(const std::string& longDate, const DateTime& t);
 std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string& resultFile,
                                           const std::string& startTime, const std::string& comment);
 
-bool writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath,
-                      std::string* error = nullptr);
+// Writes the record into `dataPath`; a failure names it.
+std::optional<FileFailure> writeSetupRecord(const std::vector<std::string>& lines, const std::string& dataPath);
 
 } // namespace dv

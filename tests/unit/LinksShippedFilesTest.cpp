@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "ui/LinksFile.h"
+#include "help/LinksFile.h"
 
 using namespace dv;
 

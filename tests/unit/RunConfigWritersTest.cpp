@@ -40,8 +40,8 @@ TEST(RunPresetConfig, DefaultsWriteTheTableFilesByteForByte) {
                                                               {DetailPresetId::High, "hi"},
                                                               {DetailPresetId::Maximum, "max"}};
     for (auto [id, name] : presets) {
-        std::string why;
-        ASSERT_TRUE(WritePresetConfig(id, s, dir.folder(), &why)) << why;
+        auto failure = writePresetConfig(id, s, dir.folder());
+        ASSERT_FALSE(failure) << failure->reason;
         std::string file = std::string("dvl_") + name + ".cfg";
         EXPECT_EQ(contentOf(dir.folder() + file), expectedCrlf(std::string("dvl_") + name + "-defaults.cfg")) << file;
     }
@@ -93,15 +93,16 @@ TEST(RunPresetConfig, PresetsDifferOnlyInTheirOwnLines) {
 
 TEST(RunPresetConfig, UnwritableFolderIsReportedAndLeavesNoFile) {
     TempDir dir;
-    std::string why;
-    EXPECT_FALSE(WritePresetConfig(DetailPresetId::Normal, SettingsModel::defaults(), dir.folder() + "missing/", &why));
-    EXPECT_FALSE(why.empty());
+    auto failure = writePresetConfig(DetailPresetId::Normal, SettingsModel::defaults(), dir.folder() + "missing/");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->name, "dvl_lo.cfg");
+    EXPECT_FALSE(failure->reason.empty());
 }
 
 TEST(RunCustomConfig, DefaultsWriteTheTableFileByteForByte) {
     TempDir dir;
-    std::string why;
-    ASSERT_TRUE(WriteCustomConfig(SettingsModel::defaults(), dir.folder(), &why)) << why;
+    auto failure = writeCustomConfig(SettingsModel::defaults(), dir.folder());
+    ASSERT_FALSE(failure) << failure->reason;
     EXPECT_EQ(contentOf(dir.folder() + "dvl_custom.cfg"), expectedCrlf("dvl_custom-defaults.cfg"));
 }
 

@@ -38,8 +38,8 @@ std::vector<std::string> filesIn(const std::string& folder) { return listFiles(f
 TEST(RunScript, WorkedExampleByteForByteInBothDumpModes) {
     for (bool perRun : {false, true}) {
         TempDir dir;
-        std::string why;
-        ASSERT_TRUE(writeRunScript(workedExample(perRun), dir.folder(), &why)) << why;
+        auto failure = writeRunScript(workedExample(perRun), dir.folder());
+        ASSERT_FALSE(failure) << failure->reason;
         std::string mode = perRun ? "per-run/" : "grouped/";
         std::vector<std::string> names = {"dvl_condump_list.ini", "dvl_cont_hi.cfg", "dvl_cont_lo.cfg",
                                           "dvl_master.cfg"};
@@ -181,9 +181,10 @@ TEST(RunScript, TxtDumpsChangeOnlyTheCondumpNames) {
 
 TEST(RunScript, UnwritableFolderNamesTheFile) {
     TempDir dir;
-    std::string why;
-    EXPECT_FALSE(writeRunScript(workedExample(false), dir.folder() + "missing/", &why));
-    EXPECT_EQ(why.rfind("dvl_condump_list.ini: ", 0), 0u) << why;
+    auto failure = writeRunScript(workedExample(false), dir.folder() + "missing/");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->name, "dvl_condump_list.ini");
+    EXPECT_FALSE(failure->reason.empty());
 }
 
 TEST(RunPlanFromSettings, ReadsTheWindowChoices) {

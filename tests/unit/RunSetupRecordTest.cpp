@@ -44,7 +44,7 @@ TEST(RunSetupRecord, LinesInOrderAndWrittenWithCrlf) {
     EXPECT_EQ(setupRecordLines(p, "x", "y", "z").front(), "con1");
 
     dv::test::TempDir dir;
-    ASSERT_TRUE(writeSetupRecord(lines, dir.folder()));
+    ASSERT_FALSE(writeSetupRecord(lines, dir.folder()));
     EXPECT_EQ(dv::runtest::contentOf(dir.folder() + "dvl_setup.ini"),
               "con3\r\nFOUR\r\n2\r\nHigh\r\nCustom\r\n3\r\n640x480\r\n1024x768\r\n856x480\r\n2\r\n"
               "dvl_120602_191502.txt\r\nFriday, December 06, 2002  07:15:02 PM\r\n\r\n");

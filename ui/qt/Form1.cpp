@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/Handlers.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
 
@@ -71,22 +72,22 @@ void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* 
         break;
     case ControlKind::Slider:
         connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] {
-            if (Handler h = changeHandler(name)) runHandler(h);
+            if (const Command* c = commandFor(name, Event::Change)) runCommand(*c);
         });
         break;
     case ControlKind::List:
         connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] {
-            if (Handler h = clickHandler(name)) runHandler(h);
+            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
         });
         break;
     case ControlKind::DropDown:
         connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this, [this, name] {
-            if (Handler h = clickHandler(name)) runHandler(h);
+            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
         });
         break;
     case ControlKind::TabStrip:
         connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] {
-            if (Handler h = clickHandler(name)) runHandler(h);
+            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
         });
         break;
     case ControlKind::TextBox:
@@ -140,19 +141,19 @@ void Form1::buildWindow() {
 }
 
 bool Form1::load() {
-    runHandler(Form_Load);
+    runCommand(Form_Load, true);
     return !app_->ended;
 }
 
-void Form1::runHandler(Handler h) {
-    if (app_->ended && h != Form_Load) return;
+void Form1::runCommand(const Command& command, bool atStartUp) {
+    if (app_->ended && !atStartUp) return;
     if (depth_ > 0) {
-        h(*app_);
+        command(*app_);
         return;
     }
     ++depth_;
     try {
-        h(*app_);
+        command(*app_);
     } catch (const PlatformAbort& a) {
         abort_ = a.what;
     }
@@ -197,14 +198,14 @@ bool Form1::click(const std::string& name) {
         setValue(name, value(name) ? 0 : 1);
         return true;
     }
-    if (Handler h = clickHandler(name)) runHandler(h);
+    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
     return true;
 }
 
 bool Form1::select(const std::string& name, int index) {
     if (index < 0 || index >= itemCount(name)) return false;  // itemCount throws for an unknown name
     setSelectedIndex(name, index);
-    if (Handler h = clickHandler(name)) runHandler(h);
+    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
     return true;
 }
 
@@ -213,7 +214,7 @@ bool Form1::chooseTab(const std::string& name, int index) {
     auto* t = static_cast<QTabWidget*>(c.widget);
     if (index < 0 || index >= t->count()) return false;
     t->setCurrentIndex(index);
-    if (Handler h = clickHandler(name)) runHandler(h);
+    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
     return true;
 }
 
@@ -242,7 +243,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const Control& c = controls_.at(name);
         if ((c.kind == ControlKind::Label || c.kind == ControlKind::Picture) &&
             event->type() == QEvent::MouseButtonRelease) {
-            if (Handler h = clickHandler(name)) runHandler(h);
+            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
             return true;
         }
         if (c.kind == ControlKind::TextBox && event->type() == QEvent::KeyPress) {

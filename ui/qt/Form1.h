@@ -14,7 +14,7 @@
 #include "profile/GameProfile.h"
 #include "ui/App.h"
 #include "ui/FormView.h"
-#include "ui/Handlers.h"
+#include "ui/Bindings.h"
 
 class QWidget;
 class QLayout;
@@ -77,7 +77,8 @@ public:
         std::string group;  // option buttons: the frame that groups them
     };
     void registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group = {});
-    void runHandler(Handler h);
+    // Runs a command; after the program has ended only the start-up runs.
+    void runCommand(const Command& command, bool atStartUp = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,18 +1,15 @@
-// RUN: checks the choices and the game folder, clears an earlier benchmark's
-// files, writes the configs and scripts, warns, asks for a comment, writes the
-// setup record, backs up the game's configuration, starts the game and ends.
+#include "ui/RunCommands.h"
+
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "run/CustomConfigWriter.h"
+#include "run/BenchmarkFiles.h"
+#include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
-#include "run/PresetConfigWriter.h"
 #include "run/RunPlan.h"
-#include "run/RunScriptWriter.h"
 #include "run/ScriptSafety.h"
 #include "run/SetupRecordWriter.h"
 #include "settings/SettingsModel.h"
-#include "ui/Handlers.h"
 
 namespace dv {
 
@@ -21,33 +18,11 @@ namespace {
 const char* const kMarkerFile = "user1.ini";
 const char* const kMarkerText = "N16U68XH467";
 
-// The live configuration as the data folder holds it (names match without
-// regard to case, as on Windows); empty when there is none.
-std::string liveConfigName(const App& app) {
-    auto names = listFiles(app.install.dataPath + app.profile.liveConfig);
-    return names.empty() ? std::string() : names.front();
-}
-
 std::string notStarted() { return "\r\n\r\nThe benchmark has not been started."; }
 
-bool writeFailed(App& app, const std::string& what, const std::string& why) {
-    app.say("ERROR:  Could not write " + what + " in " + app.install.dataPath + " (" + why + ")." + notStarted());
-    return false;
-}
-
-bool writeConfigs(App& app, const RunPlan& plan, const SettingsModel& s) {
-    for (auto id : plan.presets) {
-        std::string why;
-        bool ok = id == DetailPresetId::Custom ? WriteCustomConfig(s, app.install.dataPath, &why)
-                                               : WritePresetConfig(id, s, app.install.dataPath, &why);
-        if (!ok) return writeFailed(app, detailPreset(id).configFile, why);
-    }
-    std::string why;
-    if (!writeRunScript(plan, app.install.dataPath, &why)) {
-        auto colon = why.find(": ");
-        return writeFailed(app, why.substr(0, colon), colon == std::string::npos ? why : why.substr(colon + 2));
-    }
-    return true;
+void sayWriteFailed(App& app, const FileFailure& failure) {
+    app.say("ERROR:  Could not write " + failure.name + " in " + app.install.dataPath + " (" + failure.reason + ")." +
+            notStarted());
 }
 
 // The configuration warning; false when the user cancels.
@@ -70,7 +45,7 @@ bool warned(App& app) {
 
 } // namespace
 
-void RUN_Click(App& app) {
+void runBenchmark(App& app) {
     const GameProfile& p = app.profile;
     const std::string& data = app.install.dataPath;
     const SettingsModel s = readSettings(app.view);
@@ -103,14 +78,10 @@ void RUN_Click(App& app) {
     // Clean-up of an earlier benchmark's files. When its backup is kept, its
     // setup record stays until the new one replaces it, so that a RUN ended
     // before the backup step still leaves the sign for the next one.
-    for (const auto& name : listFiles(data)) {
-        if (!isGeneratedFileName(name) || (keepBackup && name == kSetupRecordName)) continue;
-        std::string why;
-        if (!removeFile(data + name, &why)) {
-            app.say("ERROR:  Could not remove the earlier benchmark file " + data + name + " (" + why + ")." +
-                    notStarted());
-            return;
-        }
+    if (auto failure = clearEarlierBenchmark(data, keepBackup)) {
+        app.say("ERROR:  Could not remove the earlier benchmark file " + data + failure->name + " (" +
+                failure->reason + ")." + notStarted());
+        return;
     }
 
     if (s.demos.empty()) {
@@ -119,14 +90,17 @@ void RUN_Click(App& app) {
     }
     // Without the live configuration there is nothing to back up and restore:
     // refuse before any new file is written.
-    if (!keepBackup && liveConfigName(app).empty()) {
+    if (!keepBackup && liveConfigName(p, data).empty()) {
         app.say("ERROR:  " + p.liveConfig + " was not found in " + data +
                 "\r\n\r\nDruvalo backs up this file before a benchmark and restores it afterwards. Start " +
                 p.gameShortName + " once so that it writes the file, then press RUN again.");
         return;
     }
 
-    if (!writeConfigs(app, plan, s)) return;
+    if (auto failure = writeBenchmarkFiles(plan, s, data)) {
+        sayWriteFailed(app, *failure);
+        return;
+    }
     if (!warned(app)) return;
 
     std::string comment = app.platform.inputBox(
@@ -134,11 +108,10 @@ void RUN_Click(App& app) {
         "No Comment");
 
     DateTime now = app.platform.now();
-    std::string why;
-    if (!writeSetupRecord(setupRecordLines(plan, resultFileName(now), startTimeText(app.platform.longDate(now), now),
-                                           comment),
-                          data, &why)) {
-        writeFailed(app, kSetupRecordName, why);
+    if (auto failure = writeSetupRecord(
+            setupRecordLines(plan, resultFileName(now), startTimeText(app.platform.longDate(now), now), comment),
+            data)) {
+        sayWriteFailed(app, *failure);
         return;
     }
 
@@ -146,17 +119,14 @@ void RUN_Click(App& app) {
         app.say("Your configuration was not backed up again: the results of an earlier benchmark were never "
                 "generated, so " + p.configBackup + " still holds your configuration from before that "
                 "benchmark. It has been kept, and Generate Results will restore it.");
-    } else {
-        std::string live = liveConfigName(app);
-        if (live.empty() || !copyFile(data + live, data + p.configBackup, &why)) {
-            removeFile(data + kSetupRecordName);
-            app.say("ERROR:  Could not back up " + p.liveConfig + " as " + p.configBackup + " in " + data + " (" +
-                    (live.empty() ? std::string("the file was not found") : why) + ")." + notStarted());
-            return;
-        }
+    } else if (auto failure = backUpGameConfig(p, data)) {
+        removeFile(data + kSetupRecordName);
+        app.say("ERROR:  Could not back up " + failure->name + " as " + p.configBackup + " in " + data + " (" +
+                failure->reason + ")." + notStarted());
+        return;
     }
 
-    std::string command = p.gameExeLaunch + " +exec " + detailPreset(plan.presets.front()).configFile;
+    std::string command = gameCommandLine(p, plan);
     if (!app.platform.startProgram(command, app.install.gamePath)) {
         app.say("ERROR:  Could not start the game: " + command + " in " + app.install.gamePath +
                 "\r\n\r\nThe benchmark files are ready in the data folder; press RUN again to retry.");

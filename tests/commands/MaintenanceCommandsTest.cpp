@@ -12,8 +12,8 @@
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
-#include "ui/Handlers.h"
-#include "ui/MaintenanceFiles.h"
+#include "ui/MaintenanceCommands.h"
+#include "run/GameConfigBackup.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -68,7 +68,7 @@ TEST(RemoveDvlFiles, DeletesOnlyExactPrefixAndKeepsTheBackup) {
         f.dir.write(f.data(p->configBackup), "backup");
         f.dir.write(f.data("dvl_folder/inner.txt"), "kept");  // a folder is not a file
 
-        removedvlfiles_Click(f.app);
+        removeBenchmarkFiles(f.app);
 
         for (const char* gone : {"dvl_lo.cfg", "dvl_3.lo", "dvl_", "dvl_120602_191502.txt"})
             EXPECT_FALSE(f.dir.exists(f.data(gone))) << p->id << " " << gone;
@@ -88,7 +88,7 @@ TEST(RemoveDvlFiles, DeletesOnlyExactPrefixAndKeepsTheBackup) {
 TEST(RemoveDvlFiles, SaysDoneAlsoWhenNothingMatched) {
     Fixture f(quake3Profile());
     f.dir.write(f.data("q3config.cfg"), "live");
-    removedvlfiles_Click(f.app);
+    removeBenchmarkFiles(f.app);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     EXPECT_EQ(f.platform.messages[0].text, "All Druvalo files removed from the ..\\BaseQ3\\  directory");
     EXPECT_TRUE(f.dir.exists(f.data("q3config.cfg")));
@@ -97,7 +97,7 @@ TEST(RemoveDvlFiles, SaysDoneAlsoWhenNothingMatched) {
 TEST(RemoveDvlFiles, MissingDataFolderIsReportedNotCalledDone) {
     Fixture f(rtcwProfile());
     std::filesystem::remove_all(f.dir / "game/Main");
-    removedvlfiles_Click(f.app);
+    removeBenchmarkFiles(f.app);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     const MessageSpec& m = f.platform.messages[0];
     EXPECT_NE(m.text, rtcwProfile().removalDoneMessage);
@@ -130,7 +130,7 @@ TEST(RemoveDvlFiles, UndeletableFileIsNamedAndNoSuccessIsShown) {
     Immutable lock(f.dir / f.data("dvl_locked.cfg"));
     if (!lock.ok) GTEST_SKIP() << "chattr +i is not supported on this file system";
 
-    removedvlfiles_Click(f.app);
+    removeBenchmarkFiles(f.app);
 
     EXPECT_TRUE(f.dir.exists(f.data("dvl_locked.cfg")));
     EXPECT_FALSE(f.dir.exists(f.data("dvl_a.cfg")));
@@ -152,7 +152,7 @@ TEST(RemoveDvlFiles, UndeletableFileIsNamedAndNoSuccessIsShown) {
 TEST(RestoreConfig, CancelSaysSoAndCopiesNothing) {
     Fixture f(quake3Profile());
     f.dir.write(f.data("q3config.cfg"), "live");
-    restoreconfig_Click(f.app);  // no file queued: the dialog returns an empty name
+    restoreChosenConfig(f.app);  // no file queued: the dialog returns an empty name
     ASSERT_EQ(f.platform.fileDialogs.size(), 1u);
     EXPECT_EQ(f.platform.fileDialogs[0], "*.*|" + f.app.install.dataPath);
     ASSERT_EQ(f.platform.messages.size(), 1u);
@@ -169,7 +169,7 @@ TEST(RestoreConfig, NoLeavesTheConfigurationAndShowsNothingMore) {
         f.platform.files.push_back(chosen);
         f.platform.answers.push_back(Answer::No);
 
-        restoreconfig_Click(f.app);
+        restoreChosenConfig(f.app);
 
         ASSERT_EQ(f.platform.messages.size(), 1u) << p->id;
         const MessageSpec& q = f.platform.messages[0];
@@ -194,7 +194,7 @@ TEST(RestoreConfig, YesCopiesThePickedFileByteForByte) {
         f.platform.files.push_back(chosen);
         f.platform.answers.push_back(Answer::Yes);
 
-        restoreconfig_Click(f.app);
+        restoreChosenConfig(f.app);
 
         EXPECT_EQ(f.dir.read(f.data(p->liveConfig)), bytes) << p->id;
         EXPECT_EQ(f.dir.read("elsewhere/my backup.cfg"), bytes);
@@ -209,7 +209,7 @@ TEST(RestoreConfig, YesCreatesTheConfigurationWhenItIsMissing) {
     Fixture f(quake3Profile());
     f.platform.files.push_back(f.dir.write(f.data("q3config.bak"), "backup"));
     f.platform.answers.push_back(Answer::Yes);
-    restoreconfig_Click(f.app);
+    restoreChosenConfig(f.app);
     EXPECT_EQ(f.dir.read(f.data("q3config.cfg")), "backup");
     EXPECT_EQ(f.platform.messages.back().text, "Q3Config backup restored successfully.");
 }
@@ -234,7 +234,7 @@ TEST(RestoreConfig, FailuresNameTheFileAndLeaveTheConfiguration) {
         f.platform.files.push_back(chosen);
         f.platform.answers.push_back(Answer::Yes);
 
-        restoreconfig_Click(f.app);
+        restoreChosenConfig(f.app);
 
         ASSERT_EQ(f.platform.messages.size(), 2u) << c.what;
         const std::string& text = f.platform.messages[1].text;
@@ -258,7 +258,7 @@ TEST(RestoreConfig, ReadOnlyConfigurationIsReportedAndKept) {
     f.platform.files.push_back(f.dir.write(f.data("wolfconfig_mp.bak"), "backup"));
     f.platform.answers.push_back(Answer::Yes);
 
-    restoreconfig_Click(f.app);
+    restoreChosenConfig(f.app);
 
     EXPECT_EQ(f.dir.read(f.data("wolfconfig_mp.cfg")), "live");
     ASSERT_EQ(f.platform.messages.size(), 2u);

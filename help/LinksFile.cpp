@@ -1,4 +1,4 @@
-#include "ui/LinksFile.h"
+#include "help/LinksFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 #include "support/TempDir.h"
 #include "tests/unit/RunTestSupport.h"
 #include "ui/App.h"
-#include "ui/Handlers.h"
+#include "ui/RunCommands.h"
 
 using namespace dv;
 using dv::runtest::contentOf;
@@ -100,7 +100,7 @@ TEST(RunCommand, GameThatCannotStartIsReportedAndTheProgramStaysOpen) {
     Bench b;
     b.view.demoIndex = 1;
     b.platform.startWorks = false;
-    RUN_Click(b.app);
+    runBenchmark(b.app);
     EXPECT_EQ(b.platform.startedCommand, "quake3.exe +exec dvl_lo.cfg");
     ASSERT_EQ(b.platform.messages.size(), 1u);
     EXPECT_EQ(b.platform.messages[0].rfind("ERROR:  Could not start the game: quake3.exe +exec dvl_lo.cfg", 0), 0u)
@@ -114,7 +114,7 @@ TEST(RunCommand, GameThatCannotStartIsReportedAndTheProgramStaysOpen) {
 TEST(RunCommand, StartedGameEndsTheProgram) {
     Bench b;
     b.view.demoIndex = 1;
-    RUN_Click(b.app);
+    runBenchmark(b.app);
     EXPECT_TRUE(b.platform.messages.empty());
     EXPECT_TRUE(b.view.closed);
     EXPECT_NE(contentOf(b.data + "dvl_master.cfg").find("demo second;"), std::string::npos);
@@ -123,7 +123,7 @@ TEST(RunCommand, StartedGameEndsTheProgram) {
 TEST(RunCommand, DemoListWithNoSelectionRunsTheFirstEntry) {
     Bench b;
     b.view.demoIndex = -1;
-    RUN_Click(b.app);
+    runBenchmark(b.app);
     EXPECT_TRUE(b.view.closed);
     std::string master = contentOf(b.data + "dvl_master.cfg");
     EXPECT_NE(master.find("Set bench3a1 \"wait; wait; demo first; clear; set nextdemo vstr bench3a2\""),

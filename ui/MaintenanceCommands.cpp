@@ -1,11 +1,11 @@
-// The "Miscellaneous" page's maintenance commands: restore the game's
-// configuration from a file the user picks, and remove every file the program
-// wrote into the game's data folder.
+// Restore the game's configuration from a file the user picks, and remove
+// every file the program wrote into the game's data folder.
+#include "ui/MaintenanceCommands.h"
+
 #include <string>
 
+#include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
-#include "ui/Handlers.h"
-#include "ui/MaintenanceFiles.h"
 
 namespace dv {
 
@@ -47,7 +47,7 @@ std::string removalFailedText(const App& app, const RemovalResult& r) {
 
 } // namespace
 
-void restoreconfig_Click(App& app) {
+void restoreChosenConfig(App& app) {
     const GameInstall& gi = app.install;
     std::string chosen = app.platform.openFile("CommonDialog2", "*.*", gi.dataPath);
     if (chosen.empty()) {
@@ -65,7 +65,7 @@ void restoreconfig_Click(App& app) {
     if (app.platform.message(ask) != Answer::Yes) return;
 
     const std::string& live = app.profile.liveConfig;
-    switch (copyOverFile(chosen, gi.dataPath, live)) {
+    switch (restoreGameConfigFrom(chosen, app.profile, gi.dataPath)) {
     case CopyOutcome::Copied:
         app.say("Q3Config backup restored successfully.");
         break;
@@ -83,7 +83,7 @@ void restoreconfig_Click(App& app) {
     }
 }
 
-void removedvlfiles_Click(App& app) {
+void removeBenchmarkFiles(App& app) {
     RemovalResult r = removeGeneratedFiles(app.install.dataPath);
     if (!r.folderFound) {
         sayError(app, folderMissingText(app, "No files were removed."));
