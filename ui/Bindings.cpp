@@ -1,11 +1,12 @@
 #include "ui/Bindings.h"
 
-#include "ui/Handlers.h"
 #include "ui/HelpCommands.h"
 #include "ui/MaintenanceCommands.h"
+#include "ui/ResultsCommands.h"
 #include "ui/RunCommands.h"
 #include "ui/SettingsCommands.h"
 #include "ui/StartupCommands.h"
+#include "ui/SpreadsheetCommands.h"
 
 namespace dv {
 
@@ -33,15 +34,14 @@ std::vector<Binding> makeBindings() {
         // The benchmark.
         click("RUN", runBenchmark),
         // Results.
-        click("MakeResults", MakeResults_Click),
-        click("Combo_Results", Combo_Results_Click),
-        click("open_results", open_results_Click),
-        click("resultopen", resultopen_Click),
-        click("Compare", Compare_Click),
+        click("MakeResults", generateResults),
+        click("Combo_Results", showArchivedReport),
+        click("open_results", openArchivedReport),
+        click("resultopen", openNewReport),
+        click("Compare", openComparison),
         // The spreadsheet.
-        click("Excel", Excel_Click),
-        click("GenerateEXCEL", GenerateEXCEL_Click),
-        click("RefindExcelPath", RefindExcelPath_Click),
+        click("Excel", locateSpreadsheetProgram),
+        click("GenerateEXCEL", exportToSpreadsheet),
         // Maintenance.
         click("restoreconfig", restoreChosenConfig),
         click("removedvlfiles", removeBenchmarkFiles),

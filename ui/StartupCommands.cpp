@@ -8,7 +8,7 @@
 #include "install/EngineDetection.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "results/ResultsArchive.h"
+#include "ui/ResultsCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/SettingsCommands.h"
 
