@@ -21,11 +21,11 @@ class QLayout;
 
 namespace dv {
 
-class Form1 : public QMainWindow, public FormView {
+class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
-    Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder);
-    ~Form1() override;
+    MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder);
+    ~MainWindow() override;
 
     // Runs the load sequence. Returns false when the program ended during it.
     bool load();
