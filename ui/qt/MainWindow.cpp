@@ -72,24 +72,17 @@ void MainWindow::registerControl(const std::string& name, ControlKind kind, QWid
                 [this, name] { selectOption(name); });
         break;
     case ControlKind::Slider:
-        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Change)) runCommand(*c);
-        });
+        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] { fire(name, Event::Change); });
         break;
     case ControlKind::List:
-        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::DropDown:
-        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this,
+                [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TabStrip:
-        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TextBox:
         if (digitLimit(name) > 0) w->installEventFilter(this);
@@ -146,6 +139,10 @@ bool MainWindow::load() {
     return !app_->ended;
 }
 
+void MainWindow::fire(const std::string& name, Event event) {
+    if (const Command* c = commandFor(name, event)) runCommand(*c);
+}
+
 void MainWindow::runCommand(const Command& command, bool atStartUp) {
     if (app_->ended && !atStartUp) return;
     if (depth_ > 0) {
@@ -199,14 +196,14 @@ bool MainWindow::click(const std::string& name) {
         setValue(name, value(name) ? 0 : 1);
         return true;
     }
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
 bool MainWindow::select(const std::string& name, int index) {
     if (index < 0 || index >= itemCount(name)) return false;  // itemCount throws for an unknown name
     setSelectedIndex(name, index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
@@ -215,7 +212,7 @@ bool MainWindow::chooseTab(const std::string& name, int index) {
     auto* t = static_cast<QTabWidget*>(c.widget);
     if (index < 0 || index >= t->count()) return false;
     t->setCurrentIndex(index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
@@ -244,7 +241,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const Control& c = controls_.at(name);
         if ((c.kind == ControlKind::Label || c.kind == ControlKind::Picture) &&
             event->type() == QEvent::MouseButtonRelease) {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+            fire(name, Event::Click);
             return true;
         }
         if (c.kind == ControlKind::TextBox && event->type() == QEvent::KeyPress) {

@@ -77,6 +77,8 @@ public:
         std::string group;  // option buttons: the frame that groups them
     };
     void registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group = {});
+    // Runs the command bound to the control's event, when it has one.
+    void fire(const std::string& name, Event event);
     // Runs a command; after the program has ended only the start-up runs.
     void runCommand(const Command& command, bool atStartUp = false);
 
