@@ -31,6 +31,8 @@ public:
         return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
     }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override { return "qt"; }
+    // The tests run side by side: each is the only instance it knows of.
+    bool otherInstanceRunning() override { return false; }
     std::vector<std::string> messages;
 };
 
