@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 #include "results/RawDataArchive.h"
 
 namespace dv {
@@ -36,7 +37,7 @@ ArchiveOutcome archiveReport(App& app, const std::string& workingPath, const std
     ArchiveOutcome out;
     std::string folder = app.resultsFolder();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(fsPath(folder), ec);
     std::string target = folder + reportName;
     if (ec) {
         out.error = "the folder " + folder + " could not be created (" + ec.message() + ")";

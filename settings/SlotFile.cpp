@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 #include "settings/SaveSlotFormat.h"
 
 namespace dv {
@@ -12,8 +13,8 @@ std::string slotPath(const App& app, int n) { return app.slotPrefix + std::to_st
 SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(path), ec)) return SlotFileState::Missing;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec) || !readLines(path, lines)) {
+    if (!std::filesystem::exists(fsPath(path), ec)) return SlotFileState::Missing;
+    if (!std::filesystem::is_regular_file(fsPath(path), ec) || !readLines(path, lines)) {
         lines.clear();
         return SlotFileState::Unreadable;
     }

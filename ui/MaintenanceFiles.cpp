@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -13,7 +14,7 @@ CopyOutcome copyOverFile(const std::string& source, const std::string& folder, c
     std::string content;
     if (!readFile(source, content)) return CopyOutcome::SourceUnreadable;
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec)) return CopyOutcome::FolderMissing;
+    if (folder.empty() || !fs::is_directory(fsPath(folder), ec)) return CopyOutcome::FolderMissing;
     if (!writeFileAtomic(folder + target, content)) return CopyOutcome::TargetNotWritten;
     return CopyOutcome::Copied;
 }

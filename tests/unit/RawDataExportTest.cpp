@@ -88,7 +88,7 @@ TEST(RawDataExportTest, AFileThatCannotBeWrittenIsSaid) {
     f.results.presets[0].rows.pop_back();
     keepRawDataAndCheckSizes(f.app, f.results, "dvl_1.txt");
     ASSERT_EQ(f.platform.messages.size(), 1u);
-    EXPECT_EQ(f.platform.messages[0].text.rfind("The raw data file " + f.dir.folder() + "User Results/dvl_1.csv could not be written (", 0), 0u)
+    EXPECT_EQ(f.platform.messages[0].text.rfind("The raw data file " + f.dir / "User Results/dvl_1.csv" + " could not be written (", 0), 0u)
         << f.platform.messages[0].text;
     EXPECT_EQ(f.dir.read("User Results"), "not a folder");
 }
