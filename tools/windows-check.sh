@@ -28,9 +28,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     exit 1
   fi
 fi
-# One Wine server for the whole check, ended when it is over.
-wineserver -p
+# One Wine server for the whole check, ended when it is over. Wine's own
+# services start here, apart from the tests: started by a test, they would
+# hold its output open and CTest would wait for them.
+wineserver -p 2>/dev/null || true  # (already running: kept)
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wine wineboot >>build-windows/wineboot.log 2>&1 </dev/null
 
 cmake --preset windows-check
 cmake --build --preset windows-check

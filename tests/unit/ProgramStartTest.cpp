@@ -87,7 +87,7 @@ TEST(ProgramStart, ProgramThatOverstaysItsTimeEndsWithTheProgramsItStarted) {
     int code = 0;
     bool timedOut = false;
     // "tree" starts a child of its own that adds to ticks.txt until it is ended.
-    EXPECT_FALSE(runAndWait("quake3.exe tree ticks.txt", g.folder, 2, code, timedOut));
+    EXPECT_FALSE(runAndWait("\"" + g.folder + "quake3.exe\" tree ticks.txt", g.folder, 2, code, timedOut));
     EXPECT_TRUE(timedOut);
     // The exit code of the ended program, read once it has ended.
     EXPECT_NE(code, 0);
