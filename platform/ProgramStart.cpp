@@ -146,7 +146,7 @@ bool startDetached(const std::string& commandLine, const std::string& workingFol
 namespace {
 
 // The program and all it starts are in one job object; ending the job ends
-// them all, and closing the job's last handle does too.
+// them all.
 class JobTree : public WatchedProgram {
 public:
     JobTree(HANDLE job, HANDLE process) : job_(job), process_(process) {}
@@ -176,32 +176,16 @@ private:
 
 std::unique_ptr<WatchedProgram> startProcessTree(const std::string& commandLine, const std::string& workingFolder,
                                                  std::string* error) {
-    HANDLE job = CreateJobObjectA(nullptr, nullptr);
-    if (!job) {
-        if (error) *error = "error " + std::to_string(GetLastError());
-        return nullptr;
-    }
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION pi{};
-    std::string line = commandLine;
     // Suspended until it is in the job, so nothing it starts escapes.
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED | CREATE_BREAKAWAY_FROM_JOB,
-                        nullptr, workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) &&
-        !CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi)) {
-        if (error) *error = "error " + std::to_string(GetLastError());
-        CloseHandle(job);
-        return nullptr;
-    }
-    if (!AssignProcessToJobObject(job, pi.hProcess)) {
-        if (error) *error = "error " + std::to_string(GetLastError());
+    PROCESS_INFORMATION pi{};
+    if (!create(commandLine, workingFolder, CREATE_SUSPENDED, pi, error)) return nullptr;
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job || !AssignProcessToJobObject(job, pi.hProcess)) {
+        if (error) *error = systemMessage(GetLastError());
         TerminateProcess(pi.hProcess, 1);
+        if (job) CloseHandle(job);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
-        CloseHandle(job);
         return nullptr;
     }
     ResumeThread(pi.hThread);
