@@ -15,6 +15,7 @@
 #include "results/SetupRecord.h"
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
+#include "ui/TextDocuments.h"
 
 namespace dv {
 
@@ -107,17 +108,16 @@ std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
     return text;
 }
 
-// Hands a report to the platform's text viewer ("notepad.exe PATH"); a
-// report deleted since it was listed gets a message instead of an empty
-// viewer.
+// Hands a report to the platform's text viewer ("notepad.exe PATH", or the
+// program's own viewer when the desktop has none); a report deleted since it
+// was listed gets a message instead of an empty viewer.
 void openInViewer(App& app, const std::string& path) {
     std::string folder;
     if (!folderOf(path, folder) || !existsExact(withTrailingSep(folder), fileNameOf(path))) {
         app.say("The report " + path + " could not be found: it may have been moved or deleted.");
         return;
     }
-    if (!app.platform.startProgram("notepad.exe " + path, app.install.appFolder))
-        app.say("The report " + path + " could not be opened.");
+    openTextDocument(app, path, "The report " + path);
 }
 
 } // namespace

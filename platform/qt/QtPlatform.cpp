@@ -5,6 +5,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QMimeDatabase>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -26,6 +34,29 @@ namespace dv {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+#ifndef _WIN32
+// Whether the desktop has a program registered for `mimeType`. Off Windows
+// the desktop's opener (xdg-open) starts even when nothing handles the type
+// and then fails out of sight, so the registration is asked first. Without
+// the freedesktop tools nothing can be opened at all.
+bool desktopHasOpenerFor(const QString& mimeType) {
+#ifdef __APPLE__
+    (void)mimeType;
+    return true;
+#else
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return false;
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) return true;  // cannot ask: let the opener try
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", mimeType});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+#endif
+}
+#endif
 
 QMessageBox::StandardButton qtButton(Answer a) {
     switch (a) {
@@ -165,13 +196,45 @@ bool QtPlatform::startProgram(const std::string& commandLine, const std::string&
     const std::string notepad = "notepad.exe ";
     if (commandLine.size() > notepad.size() &&
         QString::fromStdString(commandLine.substr(0, notepad.size())).compare(q(notepad), Qt::CaseInsensitive) == 0) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(q(commandLine.substr(notepad.size()))));
+        const QString path = q(commandLine.substr(notepad.size()));
+        if (!desktopHasOpenerFor(QMimeDatabase().mimeTypeForFile(path).name())) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 #endif
     return startDetached(commandLine, workingFolder);
 }
 
-void QtPlatform::shellOpen(const std::string& address) { QDesktopServices::openUrl(QUrl(q(address))); }
+bool QtPlatform::shellOpen(const std::string& address) {
+    const QUrl url(q(address));
+#ifndef _WIN32
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : "x-scheme-handler/" + url.scheme().toLower();
+    if (!desktopHasOpenerFor(type)) return false;
+#endif
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::showText(const std::string& title, const std::string& path, const std::string& text) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName("TextViewer");
+    dialog.setWindowTitle(q(title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(&dialog);
+    view->setObjectName("TextViewerText");
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setPlainText(QString::fromStdString(text));
+    view->setToolTip(q(path));
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Wide enough for an 80-column report, as tall as the screen allows.
+    const QFontMetrics fm(view->font());
+    dialog.resize(fm.horizontalAdvance(QString(90, 'M')), fm.lineSpacing() * 40);
+    dialog.exec();
+}
 
 #ifdef _WIN32
 namespace {

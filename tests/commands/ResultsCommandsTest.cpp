@@ -58,6 +58,21 @@ TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     EXPECT_NE(w.lastMessage().find("could not be found"), std::string::npos);
 }
 
+TEST(ResultsCommands, AReportTheDesktopCannotOpenIsShownInTheOwnViewer) {
+    ResultsWindow w;
+    const std::string report = w.dir.folder() + "app/User Results/dvl_120602_191502.txt";
+    w.dir.write("app/User Results/dvl_120602_191502.txt", "Report\r\n");
+    w.view.setText("Combo_Results", report);
+    w.platform.startResult = false;
+    dv::openArchivedReport(w.app);
+    EXPECT_EQ(w.platform.started.size(), 1u);
+    ASSERT_EQ(w.platform.viewed.size(), 1u);
+    EXPECT_EQ(w.platform.viewed[0].title, "Druvalo - dvl_120602_191502.txt");
+    EXPECT_EQ(w.platform.viewed[0].path, report);
+    EXPECT_EQ(w.platform.viewed[0].text, "Report\r\n");
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
 TEST(ResultsCommands, HeaderAndEmptyLocationDoNothing) {
     ResultsWindow w;
     w.view.setText("Combo_Results", dv::kArchiveHeader);
