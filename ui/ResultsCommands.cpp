@@ -8,6 +8,7 @@
 #include "results/BenchmarkResults.h"
 #include "results/DumpTable.h"
 #include "results/RawDataArchive.h"
+#include "results/NoisyRows.h"
 #include "results/RawDataExport.h"
 #include "results/ResolutionCheck.h"
 #include "results/ResultsArchive.h"
@@ -54,16 +55,17 @@ bool showReport(App& app, const std::string& path) {
 }
 
 // Keeps the raw data beside the archived report; one message lists the rows
-// measured at the wrong size, when there are any.
+// measured at the wrong size, another the rows whose runs varied too much,
+// when there are any.
 void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
     RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName);
     if (kept.failure)
         app.say("The raw data file " + kept.path + " could not be written (" + kept.failure->reason + ").");
 
-    std::string sizes = wrongSizeMessage(kept.wrongSizes);
-    if (!sizes.empty()) {
+    for (const std::string& warning : {wrongSizeMessage(kept.wrongSizes), noisyRowsMessage(kept.noisy)}) {
+        if (warning.empty()) continue;
         MessageSpec m;
-        m.text = sizes;
+        m.text = warning;
         m.title = app.profile.appTitle;
         m.icon = Icon::Exclamation;
         app.platform.message(m);

@@ -167,6 +167,23 @@ TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
     EXPECT_NE(csv.find("\r\nquake3,Normal,640x480,800,600,1,1260,33.2,37.9,"), std::string::npos) << csv;
 }
 
+TEST(ResultsCommands, NoisyRowsAreNamedWithTheirSpreadInOneWarningAfterTheReport) {
+    ResultsWindow w;
+    w.benchmark();
+    w.dir.write(w.data("dvl_3.lo"), dvtest::classicDump("640", "480", {"25.2", "28.0"}));
+    dv::generateResults(w.app);
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    const dv::MessageSpec& m = w.platform.messages[0];
+    EXPECT_EQ(m.title, "Druvalo");
+    EXPECT_EQ(m.icon, dv::Icon::Exclamation);
+    EXPECT_EQ(m.text,
+              "The runs of these results varied by 3 % or more, so a small difference from another result may be "
+              "chance (running the benchmark again with more runs helps):\r\n\r\n"
+              "Normal 640x480: 25.2, 28.0 fps, runs vary by 7.44 %");
+    // The report itself does not change.
+    EXPECT_EQ(w.view.text("ResultsText").find("vary"), std::string::npos);
+}
+
 TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
     ResultsWindow w;
     w.benchmark();
