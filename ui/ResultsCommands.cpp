@@ -8,6 +8,7 @@
 #include "results/BenchmarkResults.h"
 #include "results/DumpTable.h"
 #include "results/RawDataArchive.h"
+#include "results/ComparisonChoices.h"
 #include "results/NoisyRows.h"
 #include "results/RawDataExport.h"
 #include "results/ResolutionCheck.h"
@@ -209,7 +210,7 @@ void openNewReport(App& app) {
 }
 
 void openComparison(App& app) {
-    if (archivedRawDataFiles(app.resultsFolder()).empty()) {
+    if (comparableResults(app.resultsFolder(), app.profile.id).empty()) {
         app.say("There are no results to compare yet: Generate Results keeps the raw data of each new report "
                 "in a .csv file in " + app.resultsFolder() + ".");
         return;
