@@ -132,11 +132,15 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 }
 
 std::string QtPlatform::openFile(const std::string&, const std::string& filter, const std::string& initialFolder) {
-    // The filter text names the wanted file ("quake3.exe (Quake3.exe)", "EXCEL.EXE", "*.*").
+    // The filter text names the wanted file ("EXCEL.EXE", "*.*") or already
+    // says what it lists with the names in parentheses ("quake3.exe
+    // (Quake3.exe)", "Spreadsheet programs (EXCEL.EXE localc ...)").
     QString f = q(filter);
     QString qtFilter;
     if (f == "*.*") {
         qtFilter = "All files (*)";
+    } else if (f.endsWith(')') && f.contains(" (")) {
+        qtFilter = f + ";;All files (*)";
     } else {
         QString pattern = f.section(' ', 0, 0);
         qtFilter = f + " (" + pattern + ");;All files (*)";

@@ -35,6 +35,15 @@ TEST(SpreadsheetPath, AcceptedProgramNames) {
     EXPECT_FALSE(spreadsheetPathAccepted(""));
 }
 
+// The locate dialog lists every program that would be accepted.
+TEST(SpreadsheetPath, LocateFilterListsTheAcceptedPrograms) {
+#ifdef _WIN32
+    EXPECT_EQ(spreadsheetLocateFilter(), "EXCEL.EXE");
+#else
+    EXPECT_EQ(spreadsheetLocateFilter(), "Spreadsheet programs (EXCEL.EXE localc libreoffice soffice gnumeric)");
+#endif
+}
+
 TEST(SpreadsheetPath, StoredPathIsUsedOnlyWhileAccepted) {
     TempDir d;
     const std::string app = d / "app/";
