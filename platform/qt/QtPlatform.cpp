@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -126,9 +128,17 @@ Answer QtPlatform::message(const MessageSpec& box) {
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-    bool ok = false;
-    QString t = QInputDialog::getText(owner_, q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
-    return ok ? t.toStdString() : std::string();
+    QInputDialog dialog(owner_);
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(defaultText));
+    // Wide enough for the whole title in the title bar (with room for its
+    // buttons), which a window manager would otherwise cut short.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(q(title));
+    dialog.setMinimumWidth(std::max(360, titleWidth + 160));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
 }
 
 std::string QtPlatform::openFile(const std::string&, const std::string& filter, const std::string& initialFolder) {
