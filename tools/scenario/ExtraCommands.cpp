@@ -86,6 +86,8 @@ void addExtraCommands(Harness& h) {
         }
         if (!widget && h.running()) widget = h.form().findChild<QWidget*>(QString::fromStdString(w[1]));
         if (!widget) throw ScriptError("no window named " + w[1] + " is open");
+        // Lets a page shown just now lay itself out before it is drawn.
+        QApplication::processEvents();
         QPixmap picture = widget->grab();
         if (!picture.save(QString::fromStdString(w[2]), "PNG")) throw ScriptError("cannot write " + w[2]);
         h.event("grab " + quoteText(w[2]) + " width=" + std::to_string(picture.width()) +
