@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/MachineInfo.h"
+
 namespace dv {
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -61,6 +63,8 @@ public:
     virtual void shellOpen(const std::string& address) = 0;
     // Types `keys` (send-keys notation) into the foreground program.
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
+    // The machine this program runs on (see readMachineInfo).
+    virtual MachineInfo machine() { return readMachineInfo(); }
 };
 
 // Thrown by a platform service that cannot go on (the scenario harness uses it

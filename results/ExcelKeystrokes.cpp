@@ -29,10 +29,12 @@ DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup)
     std::vector<std::string> lines;
     if (!readLines(dataPath + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
-    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs);
+    const std::size_t extraRows = extraSizeRows(setup);
+    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs, extraRows);
+    const std::size_t most = (kMostResolutions + extraRows) * kMostRuns;
     for (std::size_t p = 0; p < table.presets.size(); ++p)
-        if (table.presets[p].listed > kMostPerRunDumps)
-            throw Stop{std::string("the dump list names more than ") + std::to_string(kMostPerRunDumps) +
+        if (table.presets[p].listed > most)
+            throw Stop{std::string("the dump list names more than ") + std::to_string(most) +
                        " dumps for the " + detailPresets()[p].setupName + " settings."};
     readDumps(table, dataPath);
     return table;

@@ -49,6 +49,8 @@ public:
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
     void shellOpen(const std::string& address) override;
     void sendKeys(const std::string& keys, bool wait) override;
+    // A fixed machine, so transcripts and files do not depend on the one running the tests.
+    MachineInfo machine() override { return {"Scripted CPU 3.0GHz", 4, 8192, "Scripted OS 1.0"}; }
 
 private:
     struct Queued {

@@ -95,6 +95,21 @@ TEST(SaveSlotFormat, TxtDumpSwitchUsesLine104Only) {
     EXPECT_EQ(storedValue(off, "opt_txtdumps"), "");
 }
 
+TEST(SaveSlotFormat, ExtraSizesUseLines106And107Only) {
+    SettingsModel m = SettingsModel::defaults();
+    auto before = encodeSlot(m, "Save File #2", "d");
+    m.values["opt_wide"] = 1;
+    m.texts["opt_widelist"] = "1920x1080, 5120x1440";
+    auto after = encodeSlot(m, "Save File #2", "d");
+    EXPECT_EQ(after[105], "1");
+    EXPECT_EQ(after[106], "1920x1080, 5120x1440");
+    after[105] = after[106] = "";
+    EXPECT_EQ(after, before);  // nothing else differs
+    before.resize(104);        // a file written before these lines were used
+    EXPECT_EQ(storedValue(before, "opt_wide"), "");
+    EXPECT_EQ(storedValue(before, "opt_widelist"), "");
+}
+
 TEST(SaveSlotFormat, LineBreaksInTextsCannotShiftLines) {
     SettingsModel m = SettingsModel::defaults();
     m.texts["BrassTime"] = "12\r\n34";
@@ -123,8 +138,8 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     auto lines = encodeSlot(m, "Save File #6", "x");
     for (std::size_t k = 0; k < 50; ++k) lines[2 + 2 * k] = "whatever";
     auto values = decodeSlot(lines);
-    // The fifty pairs, then the spare-line switch.
-    ASSERT_EQ(values.size(), 51u);
+    // The fifty pairs, then the spare-line choices.
+    ASSERT_EQ(values.size(), 53u);
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].field, &slotFields()[k]);
     EXPECT_EQ(values[0].line, "0");                      // Check0
     EXPECT_EQ(values[18].line, "1");                     // run3
@@ -136,6 +151,9 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     EXPECT_EQ(values[49].line, "1");
     EXPECT_EQ(values[50].field->control, "opt_txtdumps");
     EXPECT_EQ(values[50].line, "");
+    EXPECT_EQ(values[51].field->control, "opt_wide");
+    EXPECT_EQ(values[52].field->control, "opt_widelist");
+    EXPECT_EQ(values[52].line, "");
 }
 
 TEST(SaveSlotFormat, LeadingNumbers) {

@@ -43,6 +43,7 @@ public:
     }
     void shellOpen(const std::string& address) override { opened.push_back(address); }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
+    MachineInfo machine() override { return machineInfo; }
 
     std::vector<MessageSpec> messages;
     std::deque<Answer> answers;
@@ -52,6 +53,7 @@ public:
     std::deque<std::string> files;
     RegistryValue registry;
     DateTime clock;
+    MachineInfo machineInfo{"Test CPU", 2, 4096, "Test OS"};
     bool otherInstance = false;
     std::vector<std::string> started;
     bool startResult = true;
