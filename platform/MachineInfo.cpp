@@ -6,6 +6,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/Utf8.h"
 #else
 #include <unistd.h>
 #endif
@@ -99,25 +101,26 @@ std::string memoryText(std::uint64_t memoryMb) {
 
 namespace {
 
-std::string registryText(const char* key, const char* name) {
-    char buf[512];
+// A text value under HKEY_LOCAL_MACHINE as UTF-8; empty when it is missing.
+std::string registryText(const wchar_t* key, const wchar_t* name) {
+    wchar_t buf[512];
     DWORD size = sizeof buf;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, nullptr, buf, &size) != ERROR_SUCCESS) return {};
-    return trimmed(std::string(buf));
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, nullptr, buf, &size) != ERROR_SUCCESS) return {};
+    return trimmed(utf8Text(std::wstring(buf)));
 }
 
 } // namespace
 
 MachineInfo readMachineInfo() {
     MachineInfo m;
-    m.cpuModel = registryText("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "ProcessorNameString");
+    m.cpuModel = registryText(L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", L"ProcessorNameString");
     m.cores = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS));
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;
     if (GlobalMemoryStatusEx(&status)) m.memoryMb = status.ullTotalPhys / (1024 * 1024);
-    const char* version = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
-    m.os = registryText(version, "ProductName");
-    std::string build = registryText(version, "CurrentBuild");
+    const wchar_t* version = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+    m.os = registryText(version, L"ProductName");
+    std::string build = registryText(version, L"CurrentBuild");
     if (m.os.empty()) m.os = "Windows";
     if (!build.empty()) m.os += " (build " + build + ")";
     return m;
