@@ -100,6 +100,7 @@ void addExtraCommands(Harness& h) {
             h.event("compare-row preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
                     " a=" + quoteText(r.fpsA) + " b=" + quoteText(r.fpsB) + " diff=" + quoteText(r.diff) +
                     " noisy-a=" + (r.noisyA ? "1" : "0") + " noisy-b=" + (r.noisyB ? "1" : "0"));
+        for (const auto& line : view->systemLines()) h.event("compare-system text=" + quoteText(line));
     });
 
     // compare-picture PATH W H: the chart of the last comparison as a PNG.

@@ -131,6 +131,7 @@ void CompareView::comparePicked() {
 
 bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     rows_.clear();
+    systemLines_.clear();
     nameA_ = resultLabel(pathA);
     nameB_ = resultLabel(pathB);
     for (auto [box, path] : {std::pair{pickA_, pathA}, std::pair{pickB_, pathB}}) {
@@ -148,6 +149,9 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     QString note = "B against A in percent. Noisy: the runs of a row vary by 3 % or more "
                    "(coefficient of variation, sample standard deviation).";
     if (a.edition != b.edition) note = q("Note: A is from " + a.edition + ", B from " + b.edition + ". ") + note;
+    // What each side ran on, when the raw data recorded it.
+    systemLines_ = systemNotes(a, b);
+    for (const std::string& line : systemLines_) note += "\n" + q(line);
     status_->setText(note);
     showFigures(true);
     return true;
