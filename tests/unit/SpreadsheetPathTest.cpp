@@ -22,6 +22,10 @@ TEST(SpreadsheetPath, AcceptedProgramNames) {
         {"Excel.exe", "EXCEL.EXE", false},  {"soffice.bin", "soffice.bin", false}, {"calc", "calc", false},
         {"EXCEL.EXE", "EXCEL.EX?", false},  {"EXCEL.EXE", "*", false},      {"EXCEL.EXE", "", false},
         {"EXCEL.EXE", "missing/EXCEL.EXE", false},
+#ifndef _WIN32
+        // Letter case matters here: the path must name the file as it is.
+        {"soffice", "SOFFICE", false},      {"EXCEL.EXE", "excel.exe", false}, {"localc", "LoCalc", false},
+#endif
     };
     for (const Case& c : cases) {
         TempDir d;
@@ -51,6 +55,13 @@ TEST(SpreadsheetPath, StoredPathIsUsedOnlyWhileAccepted) {
 
     d.write("app/e_path.ini", "");
     EXPECT_EQ(storedSpreadsheetPath(app), std::nullopt);
+
+#ifndef _WIN32
+    // A stored name in other letter case would not start: it is asked for again.
+    d.write("office/soffice");
+    d.write("app/e_path.ini", d / "office/SOFFICE\r\n");
+    EXPECT_EQ(storedSpreadsheetPath(app), std::nullopt);
+#endif
 }
 
 TEST(SpreadsheetPath, StoringWritesOneLineOrNamesThePathFile) {
