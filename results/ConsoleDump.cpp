@@ -1,6 +1,8 @@
 #include "results/ConsoleDump.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -127,6 +129,16 @@ bool readConsoleDump(const std::string& dataPath, const std::string& listName, b
                      std::string* fileName) {
     std::string name = dumpFileName(dataPath, listName, txtFallback);
     if (name.empty()) return false;
+    // Checked before reading, so a huge file never costs its size in memory.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(dataPath + name, ec);
+    if (!ec && size > kLargestDumpBytes) {
+        out = ConsoleDump{};
+        out.refused = "it is " + std::to_string(size) + " bytes, larger than any console dump (" +
+                      std::to_string(kLargestDumpBytes / (1024 * 1024)) + " MiB)";
+        if (fileName) *fileName = name;
+        return true;
+    }
     std::string text;
     if (!readFile(dataPath + name, text)) return false;
     out = parseConsoleDump(text);
