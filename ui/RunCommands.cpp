@@ -96,6 +96,16 @@ void runBenchmark(App& app) {
         app.say(problem);
         return;
     }
+    std::string warning = demoNameWarning(plan);
+    if (!warning.empty()) {
+        MessageSpec m;
+        m.text = warning;
+        m.title = p.appTitle;
+        m.buttons = Buttons::YesNo;
+        m.icon = Icon::Exclamation;
+        m.defaultButton = Answer::No;
+        if (app.platform.message(m) != Answer::Yes) return;
+    }
     // An earlier benchmark whose results were never generated: the game has
     // since changed the live configuration, and the backup is the only copy of
     // the user's own. Keep that backup, and the sign that it is pending, which
