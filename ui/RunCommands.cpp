@@ -69,6 +69,20 @@ std::vector<std::string> keepUnarchivedReports(App& app) {
     return kept;
 }
 
+// Asks whether the files of an exported but never generated benchmark may
+// be removed; false when the user would rather generate its report first.
+bool earlierResultsMayGo(App& app) {
+    MessageSpec m;
+    m.text = "The results of the earlier benchmark were exported to the spreadsheet, but no report was made "
+             "from them. They can still be generated: press Generate Results first to keep a report.\r\n\r\n"
+             "A new benchmark removes them. Start the new benchmark now?";
+    m.title = app.profile.appTitle;
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultButton = Answer::No;
+    return app.platform.message(m) == Answer::Yes;
+}
+
 } // namespace
 
 void runBenchmark(App& app) {
@@ -111,6 +125,10 @@ void runBenchmark(App& app) {
     // the user's own. Keep that backup, and the sign that it is pending, which
     // outlives the clean-up so that a RUN ended before its own backup step
     // still leaves it for the next one and for Generate Results.
+    // An earlier benchmark whose results went to the spreadsheet but never
+    // into a report: its files are still there and the clean-up removes them.
+    if (configAlreadyRestored(data) && !earlierResultsMayGo(app)) return;
+
     std::vector<std::string> keep = filesGuardingBackup(p, data);
     const bool keepBackup = !keep.empty();
     for (const auto& report : keepUnarchivedReports(app)) keep.push_back(report);

@@ -177,8 +177,18 @@ TEST(ConfigSafety, ExportThenUserEditThenRunThenGenerateKeepsTheEdit) {
     EXPECT_TRUE(has(said, "was already restored to q3config.cfg")) << said;
     EXPECT_EQ(d.config(), "seta name \"edited\"\n");
 
+    // RUN says the exported results can still be generated; No keeps them.
+    d.platform.answers.push_back(Answer::No);
+    said = d.run();
+    EXPECT_TRUE(has(said, "They can still be generated")) << said;
+    EXPECT_FALSE(d.app.ended);
+    EXPECT_TRUE(d.inData("dvl_setup.ini"));
+    EXPECT_TRUE(d.inData("dvl_condump_list.ini"));
+
+    d.platform.answers.push_back(Answer::Yes);
     said = d.run();
     EXPECT_FALSE(has(said, "never generated")) << said;
+    EXPECT_FALSE(has(said, "not backed up again")) << said;
     EXPECT_EQ(d.backup(), "seta name \"edited\"\n");
     d.gamePlays();
     d.generate();
