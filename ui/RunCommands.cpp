@@ -120,15 +120,15 @@ void runBenchmark(App& app) {
         m.defaultButton = Answer::No;
         if (app.platform.message(m) != Answer::Yes) return;
     }
+    // An earlier benchmark whose results went to the spreadsheet but never
+    // into a report: its files are still there and the clean-up removes them.
+    if (configAlreadyRestored(data) && !earlierResultsMayGo(app)) return;
+
     // An earlier benchmark whose results were never generated: the game has
     // since changed the live configuration, and the backup is the only copy of
     // the user's own. Keep that backup, and the sign that it is pending, which
     // outlives the clean-up so that a RUN ended before its own backup step
     // still leaves it for the next one and for Generate Results.
-    // An earlier benchmark whose results went to the spreadsheet but never
-    // into a report: its files are still there and the clean-up removes them.
-    if (configAlreadyRestored(data) && !earlierResultsMayGo(app)) return;
-
     std::vector<std::string> keep = filesGuardingBackup(p, data);
     const bool keepBackup = !keep.empty();
     for (const auto& report : keepUnarchivedReports(app)) keep.push_back(report);

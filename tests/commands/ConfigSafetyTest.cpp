@@ -118,8 +118,23 @@ struct SmallFileSystem {
         (void)std::system(("dd if=/dev/zero of='" + folder + "/filler' bs=4k 2>/dev/null; sync").c_str());
     }
     void removeFiller() const { fs::remove(folder + "/filler"); }
+    // Read-only for everyone, root included.
+    void readOnly(bool on) const {
+        (void)std::system(("mount -o remount," + std::string(on ? "ro" : "rw") + " '" + folder + "' 2>/dev/null").c_str());
+    }
     std::string folder;
     bool ok = false;
+};
+
+// The two ways a folder stops taking files, and how each is undone.
+struct Blocking {
+    const char* name;
+    void (*block)(const SmallFileSystem&);
+    void (*unblock)(const SmallFileSystem&);
+};
+const Blocking kBlockings[] = {
+    {"full", [](const SmallFileSystem& f) { f.fill(); }, [](const SmallFileSystem& f) { f.removeFiller(); }},
+    {"read-only", [](const SmallFileSystem& f) { f.readOnly(true); }, [](const SmallFileSystem& f) { f.readOnly(false); }},
 };
 
 } // namespace
@@ -308,48 +323,54 @@ TEST(ConfigSafety, ReportThatCouldNotBeArchivedSurvivesTheNextRunAndMovesWhenItC
     EXPECT_EQ(d.dir.read("app/User Results/" + report), text);
 }
 
-TEST(ConfigSafety, FullDataFolderLosesNothingAndTheNextGenerateRestores) {
-    Desk d;
-    SmallFileSystem small(d.data());
-    if (!small.ok) GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
-    d.config(kUserConfig);
-    d.run();
-    d.gamePlays();
-    small.fill();
-    std::string said = d.generate();
-    EXPECT_TRUE(has(said, "could not be")) << said;
-    EXPECT_EQ(d.backup(), kUserConfig);
-    EXPECT_TRUE(d.inData("dvl_setup.ini"));
+TEST(ConfigSafety, BlockedDataFolderLosesNothingAndTheNextGenerateRestores) {
+    for (const Blocking& how : kBlockings) {
+        SCOPED_TRACE(how.name);
+        Desk d;
+        SmallFileSystem small(d.data());
+        if (!small.ok) GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
+        d.config(kUserConfig);
+        d.run();
+        d.gamePlays();
+        how.block(small);
+        std::string said = d.generate();
+        EXPECT_TRUE(has(said, "could not be")) << said;
+        EXPECT_EQ(d.backup(), kUserConfig);
+        EXPECT_TRUE(d.inData("dvl_setup.ini"));
 
-    small.removeFiller();
-    d.generate();
-    EXPECT_EQ(d.config(), kUserConfig);
-    EXPECT_TRUE(fs::exists(d.dir / "app/User Results/dvl_120602_191502.txt"));
+        how.unblock(small);
+        d.generate();
+        EXPECT_EQ(d.config(), kUserConfig);
+        EXPECT_TRUE(fs::exists(d.dir / "app/User Results/dvl_120602_191502.txt"));
+    }
 }
 
-TEST(ConfigSafety, FullArchiveFolderKeepsTheReportThroughTheNextRun) {
-    Desk d;
-    SmallFileSystem small(d.dir / "app/User Results");
-    if (!small.ok) GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
-    d.run();
-    d.gamePlays();
-    small.fill();
-    d.generate();
-    EXPECT_EQ(d.config(), kUserConfig);
-    const std::string report = "dvl_120602_191502.txt";
-    ASSERT_TRUE(d.inData(report));
+TEST(ConfigSafety, BlockedArchiveFolderKeepsTheReportThroughTheNextRun) {
+    for (const Blocking& how : kBlockings) {
+        SCOPED_TRACE(how.name);
+        Desk d;
+        SmallFileSystem small(d.dir / "app/User Results");
+        if (!small.ok) GTEST_SKIP() << "cannot mount a small file system here (needs root and tmpfs)";
+        d.run();
+        d.gamePlays();
+        how.block(small);
+        d.generate();
+        EXPECT_EQ(d.config(), kUserConfig);
+        const std::string report = "dvl_120602_191502.txt";
+        ASSERT_TRUE(d.inData(report));
 
-    d.platform.clock.second = 9;
-    std::string said = d.run();
-    EXPECT_TRUE(has(said, "are not removed:\r\n" + report)) << said;
-    EXPECT_TRUE(d.inData(report));
-    d.gamePlays();
+        d.platform.clock.second = 9;
+        std::string said = d.run();
+        EXPECT_TRUE(has(said, "are not removed:\r\n" + report)) << said;
+        EXPECT_TRUE(d.inData(report));
+        d.gamePlays();
 
-    small.removeFiller();
-    d.platform.clock.second = 30;
-    d.run();
-    EXPECT_FALSE(d.inData(report));
-    EXPECT_TRUE(fs::exists(d.dir / "app/User Results/" + report));
+        how.unblock(small);
+        d.platform.clock.second = 30;
+        d.run();
+        EXPECT_FALSE(d.inData(report));
+        EXPECT_TRUE(fs::exists(d.dir / "app/User Results/" + report));
+    }
 }
 
 TEST(ConfigSafety, CommentWithLineBreaksReachesTheReportWhole) {
