@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 namespace dv {
 
@@ -131,7 +132,7 @@ bool readConsoleDump(const std::string& dataPath, const std::string& listName, b
     if (name.empty()) return false;
     // Checked before reading, so a huge file never costs its size in memory.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(dataPath + name, ec);
+    const auto size = std::filesystem::file_size(fsPath(dataPath + name), ec);
     if (!ec && size > kLargestDumpBytes) {
         out = ConsoleDump{};
         out.refused = "it is " + std::to_string(size) + " bytes, larger than any console dump (" +
