@@ -16,8 +16,11 @@ if ! command -v "$CXX" >/dev/null 2>&1; then
   echo "skipped: $CXX is not installed, so the fuzz targets cannot be built"
   exit 77
 fi
-mkdir -p "$out/obj" "$out/corpus" "$out/tmp"
-TMPDIR="$out/tmp"
+mkdir -p "$out/obj" "$out/corpus"
+# Scratch files of the readers that take a path: in memory where possible.
+scratch=$(mktemp -d /dev/shm/druvalo-fuzz.XXXXXX 2>/dev/null || mktemp -d "$out/tmp.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR=$scratch
 export TMPDIR
 flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -I$src -I$src/tests/fuzz"
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
@@ -65,5 +68,4 @@ for t in $targets; do
     grep -E 'stat::number_of_executed_units' "$out/$t.log"
   fi
 done
-rm -rf "$out/tmp"
 exit $status
