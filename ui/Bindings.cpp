@@ -43,6 +43,7 @@ std::vector<Binding> makeBindings() {
         click("Compare", openComparison),
         // The spreadsheet.
         click("Excel", locateSpreadsheetProgram),
+        click("RefindExcelPath", pickSpreadsheetProgramAgain),
         click("GenerateEXCEL", exportToSpreadsheet),
         // Maintenance.
         click("restoreconfig", restoreChosenConfig),

@@ -146,6 +146,21 @@ TEST(PathFile, StoresTheFolderAndReadsItBack) {
     EXPECT_EQ(readPathFile(path), std::string("/games/q3") + kSep);
 }
 
+TEST(PathFile, FolderWithoutItsTrailingSeparatorReadsWithOne) {
+    TempDir dir;
+    const std::string sep(1, kSep);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/games/q3\r\n", "/games/q3" + sep},
+        {"/games/q3", "/games/q3" + sep},
+        {"/games/q3/\r\n", "/games/q3/"},
+        {"/games/q3\r\n" + std::string(200000, 'x'), "/games/q3" + sep},  // the rest is not used
+    };
+    for (const auto& [content, folder] : cases) {
+        dir.write("Q3_path.ini", content);
+        EXPECT_EQ(readPathFile(dir / "Q3_path.ini"), folder) << content.substr(0, 20);
+    }
+}
+
 TEST(PathFile, EmptyFileOrFirstLineReadsAsMissing) {
     TempDir dir;
     for (const char* content : {"", "\r\n/games/q3/\r\n"}) {
