@@ -61,6 +61,9 @@ public:
     virtual void shellOpen(const std::string& address) = 0;
     // Types `keys` (send-keys notation) into the foreground program.
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
+    // The root folder under which the distribution installs its packages
+    // ("/"), where installed games are looked for; empty for none.
+    virtual std::string systemRoot() { return {}; }
 };
 
 // Thrown by a platform service that cannot go on (the scenario harness uses it

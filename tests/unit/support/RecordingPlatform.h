@@ -43,6 +43,7 @@ public:
     }
     void shellOpen(const std::string& address) override { opened.push_back(address); }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
+    std::string systemRoot() override { return root; }
 
     std::vector<MessageSpec> messages;
     std::deque<Answer> answers;
@@ -51,6 +52,7 @@ public:
     std::vector<std::string> fileDialogs;
     std::deque<std::string> files;
     RegistryValue registry;
+    std::string root;  // where installed games are looked for; none when empty
     DateTime clock;
     bool otherInstance = false;
     std::vector<std::string> started;
