@@ -144,6 +144,16 @@ std::optional<EngineLayout> engineLayout(const GameProfile& profile, const std::
     return std::nullopt;
 }
 
+std::string launcherInstallFolder(const std::string& chosen, const std::string& systemRoot) {
+    if (chosen.empty() || systemRoot.empty()) return {};
+    std::error_code ec;
+    for (const auto& d : kDistributed) {
+        const std::string launcher = systemRoot + d.launcher;
+        if (isFile(launcher) && fs::equivalent(chosen, launcher, ec)) return systemRoot + d.installFolder;
+    }
+    return {};
+}
+
 std::string userHomeFolder() {
 #ifdef _WIN32
     const char* home = std::getenv("APPDATA");

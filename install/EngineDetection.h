@@ -40,6 +40,11 @@ struct EngineLayout {
 std::optional<EngineLayout> engineLayout(const GameProfile& profile, const std::string& gamePath,
                                          const std::string& userHome, const std::string& systemRoot);
 
+// The install folder (trailing separator) that the distribution's launcher
+// `chosen` (a full file path, such as "/usr/games/openarena") starts; empty
+// when `chosen` is no such launcher under `systemRoot`.
+std::string launcherInstallFolder(const std::string& chosen, const std::string& systemRoot);
+
 // The folder under which engines keep their home folders: $HOME (on Windows
 // %APPDATA%), with a trailing separator; empty when it is not set.
 std::string userHomeFolder();

@@ -34,8 +34,16 @@ bool confirmGameFolder(App& app, const std::string& folder, bool atStartup) {
 }
 
 // Shows the locate dialog; false when cancelled or the name has no folder.
+// The folder is the chosen file's, or for a distribution's launcher the
+// install folder it starts.
 bool locateGameExe(App& app, std::string& folder) {
     std::string chosen = app.platform.openFile("DIALOG_Q3_FIND", app.profile.locateFilter, "");
+    // A distribution's launcher stands for the install folder it starts.
+    const std::string installed = launcherInstallFolder(chosen, app.platform.systemRoot());
+    if (!installed.empty()) {
+        folder = installed.substr(0, installed.size() - 1);
+        return true;
+    }
     return folderOf(chosen, folder);
 }
 

@@ -355,3 +355,21 @@ TEST(Discovery, ALocatedEngineFolderIsTakenIntoUse) {
     EXPECT_EQ(f.app.install.dataPath, f.dir / "home/.wolf/main/");
     EXPECT_EQ(f.demos(), std::vector<std::string>{"r.dm_60"});
 }
+
+TEST(Discovery, ALocatedLauncherStandsForItsInstallFolder) {
+    Fixture f(quake3Profile());
+    layOutInstalledOpenArena(f.dir);
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.root = f.dir / "root/";
+    f.platform.answers.push_back(Answer::No);  // not offered that way
+    f.platform.files.push_back(f.dir / "root/usr/games/openarena");
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 3u);
+    EXPECT_EQ(f.platform.messages[2].text,
+              "Is: \"" + f.dir / "root/usr/lib/openarena/" + "\"  the correct path to Quake3?");
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), f.dir / "root/usr/lib/openarena/" + "\r\n");
+    EXPECT_TRUE(f.app.install.engine);
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "OpenArena 0.8.8");
+}
