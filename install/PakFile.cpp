@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#ifdef DRUVALO_HAVE_MINIZIP
 #include <unzip.h>
+#endif
 
 #include "platform/FileSystem.h"
 
 namespace dv {
 
 std::optional<std::vector<std::string>> pakEntries(const std::string& path) {
+#ifndef DRUVALO_HAVE_MINIZIP
+    // Built without the zip reader: no pak file can be read.
+    (void)path;
+    return std::nullopt;
+#else
     unzFile zip = unzOpen64(path.c_str());
     if (!zip) return std::nullopt;
     std::vector<std::string> names;
@@ -21,6 +28,7 @@ std::optional<std::vector<std::string>> pakEntries(const std::string& path) {
     }
     unzClose(zip);
     return names;
+#endif
 }
 
 std::vector<std::string> pakDemos(const std::string& dataPath, const std::string& pattern) {

@@ -9,7 +9,8 @@ namespace dv {
 
 // The names of the files (not folders) stored in the zip archive at `path`,
 // with their folders ("demos/demo088-test1.dm_71"), in the archive's order.
-// nullopt when the file is missing or not a zip archive.
+// nullopt when the file is missing or not a zip archive (and always in a
+// build without the zip reader, minizip).
 std::optional<std::vector<std::string>> pakEntries(const std::string& path);
 
 // The demos stored in the pak files (*.pk3) of `dataPath`: the file names in

@@ -12,6 +12,8 @@
 #include <QLocalSocket>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
 #include <QUrl>
 
 #ifdef _WIN32
@@ -158,6 +160,30 @@ bool QtPlatform::otherInstanceRunning() {
     return false;
 }
 
+std::unique_ptr<WatchedProgram> QtPlatform::startWatched(const std::string& commandLine,
+                                                         const std::string& workingFolder) {
+    return startProcessTree(commandLine, workingFolder);
+}
+
+double QtPlatform::seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void QtPlatform::startTicks(std::function<void()> tick) {
+    ticker_ = std::make_unique<QTimer>();
+    ticker_->setInterval(1000);
+    QObject::connect(ticker_.get(), &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    ticker_->start();
+}
+
+void QtPlatform::stopTicks() {
+    // A tick may stop the ticker from inside its own timeout: delete it later.
+    if (ticker_) {
+        ticker_->stop();
+        ticker_.release()->deleteLater();
+    }
+}
+
 bool QtPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {
 #ifndef _WIN32
     // "notepad.exe PATH" opens the document in the desktop's text viewer; the
@@ -200,7 +226,7 @@ void typeChar(wchar_t c) {
 void QtPlatform::sendKeys(const std::string& keys, bool wait) {
     // The notation: {DOWN}, {RIGHT}, {HOME} name keys; {c} types c itself
     // (how the export escapes + ^ % ~ ( ) { } [ ]); every other character is typed.
-    const QString text = QString::fromLocal8Bit(keys.c_str());
+    const QString text = QString::fromUtf8(keys.c_str());
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
             int end = text.indexOf('}', i + 2);

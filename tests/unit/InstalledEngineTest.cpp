@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#ifdef DRUVALO_HAVE_MINIZIP
 #include <zip.h>
+#endif
 
 #include "install/DemoVersion.h"
 #include "install/EngineDetection.h"
@@ -22,6 +24,7 @@ using namespace dv::test;
 
 namespace {
 
+#ifdef DRUVALO_HAVE_MINIZIP
 // Writes a zip archive holding `names` (each a small text) at `path`.
 void writePak(const std::string& path, const std::vector<std::string>& names) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -36,6 +39,7 @@ void writePak(const std::string& path, const std::vector<std::string>& names) {
     }
     zipClose(z, nullptr);
 }
+#endif
 
 // A system root with Debian's OpenArena: the launcher, the install folder and
 // its pak files.
@@ -47,6 +51,17 @@ void layOutDebianOpenArena(const TempDir& root) {
 }
 
 const std::string sep(1, kSep);
+
+// The engine's home folder name under the user's home: Unix, Windows.
+std::string homeName(const char* unix, const char* windows) {
+#ifdef _WIN32
+    (void)unix;
+    return windows;
+#else
+    (void)windows;
+    return unix;
+#endif
+}
 
 } // namespace
 
@@ -83,16 +98,16 @@ TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
     const std::string h = home.folder();
     const Case cases[] = {
         {&quake3Profile(), "usr/lib/openarena/", true, root / "usr/games/openarena", true, "baseoa", "",
-         h + ".openarena" + sep},
+         h + homeName(".openarena", "OpenArena") + sep},
         {&quake3Profile(), "usr/lib/ioquake3/", true, root / "usr/lib/ioquake3/ioquake3", false, "baseq3", "",
-         h + ".q3a" + sep},
-        {&quake3Profile(), "opt/q3/", true, root / "opt/q3/ioquake3.x86_64", false, "baseq3", "", h + ".q3a" + sep},
+         h + homeName(".q3a", "Quake3") + sep},
+        {&quake3Profile(), "opt/q3/", true, root / "opt/q3/ioquake3.x86_64", false, "baseq3", "", h + homeName(".q3a", "Quake3") + sep},
         {&quake3Profile(), "opt/oa/", true, root / "opt/oa/openarena.x86_64", false, "baseoa", "",
-         h + ".openarena" + sep},
+         h + homeName(".openarena", "OpenArena") + sep},
         // ioquake3 on OpenArena's data needs the base game named.
         {&quake3Profile(), "opt/ioq3-on-oa/", true, root / "opt/ioq3-on-oa/ioquake3.x86_64", false, "baseoa",
-         "baseoa", h + ".q3a" + sep},
-        {&rtcwProfile(), "opt/wolf/", true, root / "opt/wolf/iowolfmp.x86_64", false, "main", "", h + ".wolf" + sep},
+         "baseoa", h + homeName(".q3a", "Quake3") + sep},
+        {&rtcwProfile(), "opt/wolf/", true, root / "opt/wolf/iowolfmp.x86_64", false, "main", "", h + homeName(".wolf", "RTCW") + sep},
         // The edition's own executable: the described game folder.
         {&quake3Profile(), "opt/described/", false, "", false, "", "", ""},
         // An engine without its data folder, a server, the wrong edition.
@@ -206,6 +221,7 @@ TEST(GameProgramExists, TheExecutableOrTheEngine) {
     EXPECT_FALSE(gameProgramExists(quake3Profile(), gameInstallFor(quake3Profile(), "/app/", dir / "game/", e)));
 }
 
+#ifdef DRUVALO_HAVE_MINIZIP
 TEST(PakFile, ListsTheArchivesFilesAndRefusesOtherFiles) {
     TempDir dir;
     writePak(dir / "pak.pk3", {"demos/", "demos/a.dm_71", "maps/x.bsp"});
@@ -252,3 +268,4 @@ TEST(DemoEntries, AnEngineListsBothFoldersAndTheirPaks) {
     described.demoPattern = "*.dm_71";
     EXPECT_EQ(demoEntries(quake3Profile(), described, false), std::vector<std::string>{"shipped.dm_71"});
 }
+#endif
