@@ -105,7 +105,7 @@ void runBenchmark(App& app) {
         app.say("! NO RESOLUTIONS SELECTED !");
         return;
     }
-    if (app.install.gamePath.empty() || !existsExact(app.install.gamePath, p.gameExe)) {
+    if (!gameProgramExists(p, app.install)) {
         app.say(p.folderCheckLine1 + "\r\n\r\n" + p.folderCheckLine2);
         return;
     }
@@ -188,7 +188,7 @@ void runBenchmark(App& app) {
         return;
     }
 
-    std::string command = gameCommandLine(p, plan);
+    std::string command = gameCommandLine(p, plan, app.install);
     auto notStartedGame = [&] {
         app.say("ERROR:  Could not start the game: " + command + " in " + app.install.gamePath +
                 "\r\n\r\nThe benchmark files are ready in the data folder; press RUN again to retry.");
