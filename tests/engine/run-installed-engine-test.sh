@@ -89,7 +89,7 @@ echo "display $DISPLAY ready after $(elapsed)"
 timeout -k 10 1000 "$harness" --edition quake3 "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
 status=$?
 echo "benchmark and results done after $(elapsed)"
-sed "s#$WORK#\${WORK}#g" "$WORK/transcript.raw" >"$WORK/transcript.txt"
+sed -e "s#$WORK#\${WORK}#g" -e 's/Measured on .* on Scripted CPU/Measured on ${RENDERER} on Scripted CPU/' "$WORK/transcript.raw" >"$WORK/transcript.txt"
 
 fail=0
 if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then
