@@ -11,6 +11,7 @@
 #include "results/ResultsReport.h"
 #include "results/SetupRecord.h"
 #include "run/GeneratedFiles.h"
+#include "ui/FrameTimeCommands.h"
 #include "ui/Handlers.h"
 
 namespace dv {
@@ -122,7 +123,9 @@ void MakeResults_Click(App& app) {
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
+    std::vector<FrameLogProblem> frameLogProblems = readFrameLogs(results, data);
     keepRawDataAndCheckSizes(app, results, reportName);
+    keepFrameTimes(app, results, reportName, frameLogProblems);
 
     std::string restored = restoreConfig(app);
     // The working copy is kept when it is the only copy of the report.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "results/FrameColumns.h"
 #include "results/RunSpread.h"
 #include "results/TrimBlanks.h"
 
@@ -41,7 +42,10 @@ void addLine(std::string& out, const std::vector<std::string>& fields) {
 
 std::string rawDataCsv(const TimedBenchmark& bench) {
     std::string out;
-    addLine(out, rawDataColumns());
+    const bool logs = hasFrameLogs(bench);
+    std::vector<std::string> header = rawDataColumns();
+    if (logs) header.insert(header.end(), frameColumns().begin(), frameColumns().end());
+    addLine(out, header);
     for (const auto& row : bench.rows) {
         std::vector<std::string> fps;
         for (const auto& r : row.runs) fps.push_back(r.fps);
@@ -50,7 +54,8 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
         std::string cv = s.known ? fixed2(s.cvPercent) : "";
         std::string noisy = s.known ? (s.noisy ? "1" : "0") : "";
         int run = 0;
-        for (const auto& r : row.runs) {
+        for (std::size_t i = 0; i < row.runs.size(); ++i) {
+            const DumpResult& r = row.runs[i];
             std::vector<std::string> f = {bench.edition,
                                           row.preset,
                                           row.resolution,
@@ -71,6 +76,10 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
             f.push_back(sd);
             f.push_back(cv);
             f.push_back(noisy);
+            if (logs) {
+                auto frames = frameFields(row, i);
+                f.insert(f.end(), frames.begin(), frames.end());
+            }
             addLine(out, f);
         }
     }
@@ -190,6 +199,7 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
                        out.rows.back().resolution == key.resolution && out.rows.back().width == key.width &&
                        out.rows.back().height == key.height;
         if (!sameRow) out.rows.push_back(key);
+        if (out.rows.back().low1Fps.empty()) out.rows.back().low1Fps = trimBlanks(get(kRowLow1Column));
         prevRun = run;
         DumpResult d;
         d.fps = get("fps");

@@ -9,7 +9,8 @@
 // then the row's figures: row_fps_sample_stddev (standard deviation with
 // divisor n - 1), row_fps_cv_percent (coefficient of variation) and row_noisy
 // (1 when the coefficient of variation is 3 % or more). The row's figures are
-// blank for a row with fewer than two values.
+// blank for a row with fewer than two values. When any run has a frame-time
+// log, the frame-time columns of results/FrameColumns.h follow.
 #pragma once
 
 #include <string>

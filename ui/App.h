@@ -28,6 +28,8 @@ struct App {
     bool ended = false;         // the program has closed its windows
     // Opens the comparison view of two archived results; set by the window.
     std::function<void()> openCompareView;
+    // Opens the frame-time view of the archived frames files; set by the window.
+    std::function<void()> openFrameTimeView;
 
     // Shows an OK message titled appTitle.
     void say(const std::string& text) const;

@@ -1,5 +1,6 @@
 #include "ui/Bindings.h"
 
+#include "ui/FrameTimeCommands.h"
 #include "ui/Handlers.h"
 #include "ui/HelpCommands.h"
 #include "ui/MaintenanceCommands.h"
@@ -36,6 +37,7 @@ std::vector<Binding> makeBindings() {
         click("open_results", open_results_Click),
         click("resultopen", resultopen_Click),
         click("Compare", Compare_Click),
+        click("FrameTimes", openFrameTimes),
         // The spreadsheet.
         click("Excel", Excel_Click),
         click("GenerateEXCEL", GenerateEXCEL_Click),

@@ -70,16 +70,69 @@ std::string classicResultLine(const TimedPlay& t) {
     return buf;
 }
 
-std::string modernResultLine(const TimedPlay& t) {
+std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play, const Stutter& stutter) {
+    const long n = t.frames > 1 ? t.frames - 1 : 0;
+    std::vector<int> times(static_cast<std::size_t>(n));
+    if (n == 0) return times;
+    const long lastGap = std::lround(static_cast<double>(t.milliseconds) / static_cast<double>(t.frames));
+    const long spread = std::max(0L, t.milliseconds - lastGap);
+    const long base = spread / n, extra = spread % n;
+    for (long k = 0; k < n; ++k) times[static_cast<std::size_t>(k)] = static_cast<int>(base + ((k + 1) * extra / n - k * extra / n));
+    // Pairs of neighbours trade a little time, so the total stays.
+    const long swing = std::max(1L, base / 5);
+    for (long k = 0; k + 1 < n; k += 2) {
+        unsigned long long r = mix(seed * 7919ULL + static_cast<unsigned long long>(play) * 104729ULL +
+                                   static_cast<unsigned long long>(k));
+        long j = static_cast<long>(r % static_cast<unsigned long long>(2 * swing + 1)) - swing;
+        int& a = times[static_cast<std::size_t>(k)];
+        int& b = times[static_cast<std::size_t>(k + 1)];
+        if (a + j >= 0 && b - j >= 0) {
+            a += static_cast<int>(j);
+            b -= static_cast<int>(j);
+        }
+    }
+    if (stutter.every > 0) {
+        for (long k = stutter.every - 1; k < n; k += stutter.every) times[static_cast<std::size_t>(k)] = stutter.ms;
+        long sum = 0;
+        for (int ms : times) sum += ms;
+        t.milliseconds = std::max(1L, sum + lastGap);
+    }
+    return times;
+}
+
+std::string modernResultLine(const TimedPlay& t, const std::vector<int>& frameTimes) {
     double avg = static_cast<double>(t.milliseconds) / static_cast<double>(t.frames);
-    long minTime = std::max(1L, static_cast<long>(avg * 0.5));
-    long maxTime = static_cast<long>(avg * 8.0) + 1;
-    double stddev = avg * 0.8;
+    long minTime = 0, maxTime = 0;
+    if (!frameTimes.empty()) {
+        minTime = *std::min_element(frameTimes.begin(), frameTimes.end());
+        maxTime = *std::max_element(frameTimes.begin(), frameTimes.end());
+    }
+    // Over the times the engine keeps: the last ones, capped.
+    const std::size_t kept = std::min(frameTimes.size(), static_cast<std::size_t>(kLoggedFrameTimes));
+    double mean = 0, variance = 0;
+    for (std::size_t i = frameTimes.size() - kept; i < frameTimes.size(); ++i)
+        mean += std::min(frameTimes[i], kLoggedFrameTimeCap);
+    if (kept) mean /= static_cast<double>(kept);
+    for (std::size_t i = frameTimes.size() - kept; i < frameTimes.size(); ++i) {
+        double x = std::min(frameTimes[i], kLoggedFrameTimeCap) - mean;
+        variance += x * x;
+    }
+    if (kept) variance /= static_cast<double>(kept);
     char buf[160];
     std::snprintf(buf, sizeof buf, "%ld frames %3.1f seconds %3.1f fps %ld.0/%.1f/%ld.0/%.1f ms", t.frames,
                   t.milliseconds / 1000.0, t.frames * 1000.0 / static_cast<double>(t.milliseconds), minTime,
-                  avg, maxTime, stddev);
+                  avg, maxTime, std::sqrt(variance));
     return buf;
+}
+
+std::string frameTimeLog(const std::string& resultLine, const std::vector<int>& frameTimes) {
+    const std::size_t n = frameTimes.size();
+    const std::size_t size = std::min(n, static_cast<std::size_t>(kLoggedFrameTimes));
+    std::vector<int> ring(size);
+    for (std::size_t k = 0; k < n; ++k) ring[k % static_cast<std::size_t>(kLoggedFrameTimes)] = std::min(frameTimes[k], kLoggedFrameTimeCap);
+    std::string text = "# " + resultLine + "\n";
+    for (int ms : ring) text += std::to_string(ms) + "\n";
+    return text;
 }
 
 } // namespace gamesim

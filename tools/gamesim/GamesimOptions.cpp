@@ -28,6 +28,17 @@ bool parseWrongMode(const std::string& text, Options& o) {
     return true;
 }
 
+// "N=MS": every N-th frame time takes MS milliseconds.
+bool parseStutter(const std::string& text, Options& o) {
+    auto eq = text.find('=');
+    long long every, ms;
+    if (eq == std::string::npos || !toNumber(text.substr(0, eq), every) || !toNumber(text.substr(eq + 1), ms) ||
+        every < 1 || ms < 0 || ms > 100000)
+        return false;
+    o.stutter = Stutter{static_cast<long>(every), static_cast<int>(ms)};
+    return true;
+}
+
 } // namespace
 
 bool parseOptions(const std::vector<std::string>& words, Options& o, std::string& error) {
@@ -100,6 +111,12 @@ bool parseOptions(const std::vector<std::string>& words, Options& o, std::string
                 error = "--wrong-mode wants M=WxH, for example 3=800x600: " + value;
                 return false;
             }
+        } else if (w == "--stutter") {
+            if (!needValue(value)) return false;
+            if (!parseStutter(value, o)) {
+                error = "--stutter wants N=MS, for example 50=120 (every 50th frame takes 120 ms): " + value;
+                return false;
+            }
         } else {
             error = "unknown option " + w;
             return false;
@@ -157,8 +174,13 @@ Options:
                        others with: Con_Dump_f: Only the ".txt" extension is
                        supported by this command!  (a name without extension
                        gets ".txt"); result line "N frames T seconds F fps
-                       a/b/c/d ms"; mode line "MODE: 3, 640 x 480 fullscreen
-                       hz:N/A".
+                       a/b/c/d ms" (min/average/max/std dev of the frame
+                       times); mode line "MODE: 3, 640 x 480 fullscreen
+                       hz:N/A"; with the cvar cl_timedemoLog set, a timedemo
+                       play writes that file: "# " and the result line, then
+                       one frame time in whole ms a line (N - 1 of them, at
+                       most the last 4096, in the engine's ring order, each
+                       capped at 255).
   --classic            the engines of the game's time (default): result line
                        "N frames, T seconds: F fps", mode line "MODE: 3, 640 x
                        480 fullscreen", condump writes any name.
@@ -167,6 +189,8 @@ Options:
                        (default 500).
   --frames N           frames in every demo (default 1260).
   --wrong-mode M=WxH   report the size W x H for video mode M (repeatable).
+  --stutter N=MS       (with --modern) every N-th frame time of a timed play
+                       takes MS ms; the play takes that much longer.
   --echo               copy the console text to standard output.
   --help               this text.
 
@@ -175,12 +199,12 @@ more a line ("--modern", "--seed 7", "--wrong-mode 3=800x600"); blank lines and
 lines starting with "#" are skipped. It is read first; the command line wins.
 
 What it does: executes the configuration file of the data folder, then the
-start commands; understands exec, set, seta, vstr, wait, r_mode, vid_restart,
-clear, demo, timedemo, nextdemo, condump, quit, unbindall, bind, echo and cvar
-lines ("name value"), commands separated by ";" and quotes as the game parses
-them. "demo NAME" plays demos/NAME.* of the data folder. A demo played with
-timedemo 1 prints a result line whose frame rate follows the video mode and the
-detail cvars. The console keeps its last 420 lines; condump writes them with
+start commands; understands exec, set, seta, reset, vstr, wait, r_mode,
+vid_restart, clear, demo, timedemo, nextdemo, condump, quit, unbindall, bind,
+echo and cvar lines ("name value"), commands separated by ";" and quotes as
+the game parses them. "demo NAME" plays demos/NAME.* of the data folder. A
+demo played with timedemo 1 prints a result line whose frame rate follows the
+video mode and the detail cvars. The console keeps its last 420 lines; condump writes them with
 bare LF line ends into the data folder. "quit" writes the archived cvars to the
 configuration file.
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/gamesim/FrameRate.h"
+
 namespace gamesim {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
     long maxPlays = 500;        // demo plays before the stand-in stops like an interrupted game
     long demoFrames = 1260;     // frames of every demo
     std::map<int, std::pair<int, int>> wrongModes;  // mode -> reported width, height
+    Stutter stutter;            // frames of every timed play that take longer
     bool echo = false;          // copy the console to standard output
     bool help = false;
     std::vector<std::string> startCommands;  // "+exec x.cfg" -> "exec x.cfg"

@@ -35,6 +35,7 @@ std::string resolveResult(Harness& h, const std::string& word) {
 } // namespace
 
 void addExtraCommands(Harness& h) {
+    addFrameTimeCommands(h);
     auto state = std::make_shared<CompareState>();
 
     // compare A B: the figures of the comparison of two raw-data files (names
@@ -57,6 +58,11 @@ void addExtraCommands(Harness& h) {
             h.event("compare-row preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
                     " a=" + quoteText(r.fpsA) + " b=" + quoteText(r.fpsB) + " diff=" + quoteText(r.diff) +
                     " noisy-a=" + (r.noisyA ? "1" : "0") + " noisy-b=" + (r.noisyB ? "1" : "0"));
+        // The 1% lows follow, for the rows where either file has them.
+        for (const auto& r : view->rows())
+            if (!r.low1A.empty() || !r.low1B.empty())
+                h.event("compare-low preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
+                        " a=" + quoteText(r.low1A) + " b=" + quoteText(r.low1B));
     });
 
     // compare-picture PATH W H: the chart of the last comparison as a PNG.

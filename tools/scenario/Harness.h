@@ -56,6 +56,8 @@ private:
 
 // Adds commands that belong to later features (comparison view and the like).
 void addExtraCommands(Harness& h);
+// Adds the frame-time view's commands (frames, frames-picture, frames-choices).
+void addFrameTimeCommands(Harness& h);
 
 // Word checks for the command tables, failing with a ScriptError: exactly `n`
 // words (the message shows `usage`), and a word that is a whole number.

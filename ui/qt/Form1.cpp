@@ -21,6 +21,7 @@
 #include "ui/Handlers.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
+#include "ui/qt/FrameTimeView.h"
 
 namespace dv {
 
@@ -42,6 +43,11 @@ Form1::Form1(const GameProfile& profile, Platform& platform, const std::string& 
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
     app_->openCompareView = [this] {
         auto* view = new CompareView(app_->resultsFolder(), this);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    };
+    app_->openFrameTimeView = [this] {
+        auto* view = new FrameTimeView(app_->resultsFolder(), this);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };
