@@ -27,6 +27,9 @@ std::string runLabel(int preset, const ResultRow& row, std::size_t run) {
 
 std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std::string& dataPath) {
     std::vector<FrameLogProblem> problems;
+    // Missing logs are named once the engine shows it writes them: when the
+    // benchmark left at least one.
+    bool anyLog = false;
     const bool grouped = results.setup.grouped;
     for (auto& preset : results.presets)
         for (auto& row : preset.rows)
@@ -35,16 +38,16 @@ std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std:
                 if (!run.hasValue) continue;
                 const std::string name = frameLogNameForEntry(run.listName, grouped, static_cast<int>(i + 1));
                 const std::string label = runLabel(preset.preset, row, i + 1);
-                std::string text;
                 if (!existsExact(dataPath, name)) {
                     if (logAskedFor(run)) problems.push_back({label, name, "is missing"});
                     continue;
                 }
+                anyLog = true;
+                std::string text, why;
                 if (!readFile(dataPath + name, text)) {
                     problems.push_back({label, name, "cannot be read"});
                     continue;
                 }
-                std::string why;
                 auto log = parseFrameTimeLog(text, why);
                 if (!log) {
                     problems.push_back({label, name, "is no frame-time log: " + why});
@@ -53,6 +56,7 @@ std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std:
                 for (const auto& note : log->notes) problems.push_back({label, name, note});
                 run.result.frameLog = std::make_shared<const FrameTimeLog>(std::move(*log));
             }
+    if (!anyLog) return {};
     return problems;
 }
 

@@ -2,9 +2,10 @@
 // was found finds its log beside it (run/FrameLogNames.h) and keeps it with
 // its figures. A log is expected from a run whose dump the engine saved as
 // NAME.txt (the .txt dump option, which asks for the logs) and whose result
-// line is a current engine's ("... fps a/b/c/d ms"); those engines write the
-// logs. A missing or damaged log takes nothing from the run: it keeps its
-// frame rate and average, and the problem is named.
+// line is a current engine's ("... fps a/b/c/d ms"), once the benchmark left
+// at least one log: an engine that wrote none at all does not write them. A
+// missing or damaged log takes nothing from the run: it keeps its frame rate
+// and average, and the problem is named.
 #pragma once
 
 #include <string>

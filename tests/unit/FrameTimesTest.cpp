@@ -202,6 +202,7 @@ TEST(FrameLogs, EachRunFindsItsOwnLogAndAMissingOneIsNamed) {
 
 TEST(FrameLogs, OnlyRunsThatAskedForALogMissIt) {
     test::TempDir data;
+    data.write("dvl_3_1.lo_ft.txt", "# 2 frames\n10\n");
     // Classic result lines, or dumps under their plain names: no log was
     // asked for, so none is missing.
     BenchmarkResults classic = groupedRow(), plain = groupedRow();
@@ -209,13 +210,26 @@ TEST(FrameLogs, OnlyRunsThatAskedForALogMissIt) {
     for (auto& run : plain.presets[0].rows[0].runs) run.fileName = "dvl_3.lo";
     EXPECT_TRUE(readFrameLogs(classic, data.folder()).empty());
     EXPECT_TRUE(readFrameLogs(plain, data.folder()).empty());
-    // A file that is no log is named with its reason, and the run has none.
+    EXPECT_TRUE(plain.presets[0].rows[0].runs[0].result.frameLog);
+}
+
+TEST(FrameLogs, AnEngineThatWritesNoneMissesNone) {
+    test::TempDir data;
+    BenchmarkResults b = groupedRow();
+    EXPECT_TRUE(readFrameLogs(b, data.folder()).empty());
+    EXPECT_FALSE(hasFrameLogs(b));
+}
+
+TEST(FrameLogs, AFileThatIsNoLogIsNamedWithItsReason) {
+    test::TempDir data;
     data.write("dvl_3_1.lo_ft.txt", "hello\n");
     BenchmarkResults b = groupedRow();
     auto problems = readFrameLogs(b, data.folder());
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].reason, "is no frame-time log: its first line is not the engine's \"# N frames ...\" line");
+    EXPECT_EQ(problems[1].reason, "is missing");
     EXPECT_FALSE(b.presets[0].rows[0].runs[0].result.frameLog);
+    EXPECT_FALSE(hasFrameLogs(b));
 }
 
 TEST(FrameLogs, PerRunEntriesNameTheirRun) {

@@ -85,9 +85,9 @@ Engine::Engine(Options options, fs::path dataPath, std::string configFile)
     setCvar("nextdemo", "", false);
     setCvar("sv_pure", "1", false);
     setCvar("version", "gamesim 1.0", false);
-    // Today's engines write a frame-time log of each timedemo play into the
+    // Engines that write a frame-time log of each timedemo play into the
     // file this names; the cvar is archived.
-    if (options_.modern) setCvar(kFrameLogCvar, "", true);
+    if (options_.modern && options_.timedemoLog) setCvar(kFrameLogCvar, "", true);
 }
 
 std::string Engine::cvar(const std::string& name) const {
@@ -326,7 +326,7 @@ void Engine::finishDemo() {
 
 void Engine::writeFrameLog(const std::string& resultLine, const std::vector<int>& times) {
     const std::string name = cvar(kFrameLogCvar);
-    if (name.empty()) return;
+    if (!options_.timedemoLog || name.empty()) return;
     bool written = false;
     if (safeRelativeName(name)) {
         std::ofstream out(dataPath_ / name, std::ios::binary | std::ios::trunc);

@@ -66,6 +66,8 @@ bool parseOptions(const std::vector<std::string>& words, Options& o, std::string
             o.modern = true;
         } else if (w == "--classic") {
             o.modern = false;
+        } else if (w == "--timedemo-log") {
+            o.timedemoLog = true;
         } else if (w == "--echo") {
             o.echo = true;
         } else if (w == "--help" || w == "-h") {
@@ -176,11 +178,13 @@ Options:
                        gets ".txt"); result line "N frames T seconds F fps
                        a/b/c/d ms" (min/average/max/std dev of the frame
                        times); mode line "MODE: 3, 640 x 480 fullscreen
-                       hz:N/A"; with the cvar cl_timedemoLog set, a timedemo
-                       play writes that file: "# " and the result line, then
-                       one frame time in whole ms a line (N - 1 of them, at
-                       most the last 4096, in the engine's ring order, each
-                       capped at 255).
+                       hz:N/A".
+  --timedemo-log       (with --modern) like ioquake3 and iortcw: while the
+                       cvar cl_timedemoLog names a file, every timedemo play
+                       writes it into the data folder: "# " and the result
+                       line, then one frame time in whole ms a line (N - 1 of
+                       them, at most the last 4096 in the engine's ring order,
+                       each capped at 255), and prints "NAME written".
   --classic            the engines of the game's time (default): result line
                        "N frames, T seconds: F fps", mode line "MODE: 3, 640 x
                        480 fullscreen", condump writes any name.

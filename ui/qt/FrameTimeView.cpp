@@ -39,11 +39,13 @@ const char* kAbout =
 
 std::string rowName(const FrameRow& r) { return r.preset + " " + r.resolution; }
 
+// Every axis counts whole things: frames, milliseconds, percent.
 QValueAxis* axis(const QString& title, double top) {
     auto* a = new QValueAxis;
     a->setTitleText(title);
     a->setRange(0, top > 0 ? top : 1);
     a->applyNiceNumbers();
+    a->setLabelFormat("%d");
     return a;
 }
 
@@ -240,7 +242,9 @@ QChart* FrameTimeView::buildPercentileChart(const FramesFile& figures, int row) 
         s->setName(runLegend(run));
         const std::size_t n = ms.size();
         const std::size_t step = n > kMostPoints ? (n + kMostPoints - 1) / kMostPoints : 1;
-        // Point k: the share of frames that take at most its time.
+        // Point k: the share of frames that take at most its time; the curve
+        // starts at 0 % with the fastest frame.
+        if (n > 0) s->append(0.0, ms.front());
         for (std::size_t k = 0; k < n; k += step) s->append(100.0 * static_cast<double>(k + 1) / n, ms[k]);
         if (n > 0 && (n - 1) % step != 0) s->append(100.0, ms.back());
         if (n > 0) top = std::max(top, static_cast<double>(ms.back()));
