@@ -5,7 +5,7 @@
 #include "tools/scenario/Harness.h"
 #include "tools/scenario/ScriptReader.h"
 #include "ui/qt/CompareView.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 

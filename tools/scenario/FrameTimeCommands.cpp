@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "tools/scenario/Harness.h"
 #include "tools/scenario/ScriptReader.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/FrameTimeView.h"
 
 namespace dv {

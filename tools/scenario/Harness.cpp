@@ -8,7 +8,7 @@
 #include "platform/ProgramStart.h"
 #include "tools/scenario/ScriptReader.h"
 #include "tools/scenario/ShowControl.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 
@@ -36,14 +36,14 @@ Harness::Harness(const GameProfile& profile, std::ostream& out)
 
 Harness::~Harness() = default;
 
-Form1& Harness::form() {
+MainWindow& Harness::form() {
     if (!form_) throw ScriptError("no instance is running");
     return *form_;
 }
 
 void Harness::startInstance() {
     if (form_) throw ScriptError("an instance is already running");
-    form_ = std::make_unique<Form1>(profile_, platform_, withTrailingSep(programFolder));
+    form_ = std::make_unique<MainWindow>(profile_, platform_, withTrailingSep(programFolder));
     endedPrinted_ = false;
     form_->setOnClosed([this] {
         if (!endedPrinted_) {
@@ -57,7 +57,7 @@ void Harness::startInstance() {
 }
 
 void Harness::endInstance() {
-    Form1& f = form();
+    MainWindow& f = form();
     if (!f.ended()) f.closeAll();
     dropEnded();
 }
@@ -152,7 +152,7 @@ void Harness::addCoreCommands() {
     add("set", [this](const Words& w) {
         need(w, 3, "set CONTROL VALUE");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         switch (f.kind(w[1])) {
         case ControlKind::CheckBox:
@@ -178,7 +178,7 @@ void Harness::addCoreCommands() {
     add("type", [this](const Words& w) {
         need(w, 3, "type CONTROL TEXT");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (f.kind(w[1]) != ControlKind::TextBox) throw ScriptError("control " + w[1] + " is not a text box");
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         for (char c : w[2])
@@ -188,7 +188,7 @@ void Harness::addCoreCommands() {
     add("select", [this](const Words& w) {
         need(w, 3, "select CONTROL ITEM");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         ControlKind k = f.kind(w[1]);
         if (k != ControlKind::List && k != ControlKind::DropDown)
             throw ScriptError("control " + w[1] + " is not a list");
@@ -211,7 +211,7 @@ void Harness::addCoreCommands() {
     add("click", [this](const Words& w) {
         need(w, 2, "click CONTROL");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         f.click(w[1]);
         afterAction();
@@ -219,7 +219,7 @@ void Harness::addCoreCommands() {
     add("tab", [this](const Words& w) {
         need(w, 3, "tab CONTROL N");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (f.kind(w[1]) != ControlKind::TabStrip) throw ScriptError("control " + w[1] + " is not a tab strip");
         if (!f.chooseTab(w[1], toInt(w[2]))) throw ScriptError("no tab " + w[2] + " on " + w[1]);
         afterAction();

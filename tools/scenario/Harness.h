@@ -15,7 +15,7 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 
 class Harness {
 public:
@@ -32,7 +32,7 @@ public:
 
     // For the commands.
     ScriptedPlatform& platform() { return platform_; }
-    Form1& form();                      // the running instance; a script error when none
+    MainWindow& form();                      // the running instance; a script error when none
     bool running() const { return form_ != nullptr; }
     void startInstance();
     void endInstance();                 // the user closes the window
@@ -49,7 +49,7 @@ private:
     const GameProfile& profile_;
     std::ostream& out_;
     ScriptedPlatform platform_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::map<std::string, Command> commands_;
     bool endedPrinted_ = false;
 };

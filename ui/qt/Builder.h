@@ -18,20 +18,23 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 
 class Builder {
 public:
-    explicit Builder(Form1& form) : form_(form) {}
+    explicit Builder(MainWindow& form) : form_(form) {}
 
-    QCheckBox* check(const std::string& name, const std::string& caption, bool checked,
-                     const std::string& tip = {}, bool red = false);
-    QRadioButton* option(const std::string& name, const std::string& caption, const std::string& group,
-                         bool selected, const std::string& tip = {});
+    // The choice controls take their start value (and an option its group)
+    // from the choice catalogue, settings/Choices.h.
+    QCheckBox* check(const std::string& name, const std::string& caption, const std::string& tip = {},
+                     bool red = false);
+    QRadioButton* option(const std::string& name, const std::string& caption, const std::string& tip = {});
+    QLineEdit* choiceText(const std::string& name, bool enabled = true, const std::string& tip = {});
+    QScrollBar* slider(const std::string& name, int min, int max);
+
     QLineEdit* text(const std::string& name, const std::string& text, bool enabled = true,
                     const std::string& tip = {});
     QPlainTextEdit* multiText(const std::string& name);
-    QScrollBar* slider(const std::string& name, int min, int max, int value);
     QListWidget* list(const std::string& name, const std::string& tip = {});
     QComboBox* dropDown(const std::string& name, const std::string& tip = {});
     QPushButton* button(const std::string& name, const std::string& caption, const std::string& tip = {});
@@ -42,10 +45,10 @@ public:
     QGroupBox* frame(const std::string& name, const std::string& caption);
     QTabWidget* tabs(const std::string& name);
 
-    Form1& form() { return form_; }
+    MainWindow& form() { return form_; }
 
 private:
-    Form1& form_;
+    MainWindow& form_;
 };
 
 // Builds the tabs of the window (one function a tab).

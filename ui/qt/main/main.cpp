@@ -6,14 +6,14 @@
 #include "platform/Paths.h"
 #include "platform/qt/QtPlatform.h"
 #include "profile/GameProfile.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const dv::GameProfile* profile = dv::profileById(DRUVALO_EDITION);
     dv::QtPlatform platform;
     std::string folder = dv::withTrailingSep(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
-    dv::Form1 window(*profile, platform, folder);
+    dv::MainWindow window(*profile, platform, folder);
     platform.setOwner(&window);
     bool closed = false;
     window.setOnClosed([&closed] {

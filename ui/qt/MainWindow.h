@@ -21,11 +21,11 @@ class QLayout;
 
 namespace dv {
 
-class Form1 : public QMainWindow, public FormView {
+class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
-    Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder);
-    ~Form1() override;
+    MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder);
+    ~MainWindow() override;
 
     // Runs the load sequence. Returns false when the program ended during it.
     bool load();
@@ -77,6 +77,8 @@ public:
         std::string group;  // option buttons: the frame that groups them
     };
     void registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group = {});
+    // Runs the command bound to the control's event, when it has one.
+    void fire(const std::string& name, Event event);
     // Runs a command; after the program has ended only the start-up runs.
     void runCommand(const Command& command, bool atStartUp = false);
 

@@ -1,4 +1,4 @@
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,7 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/Handlers.h"
+#include "settings/Choices.h"
+#include "ui/StartupCommands.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
 #include "ui/qt/FrameTimeView.h"
@@ -30,16 +31,16 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-// Text boxes that take digits and the backspace key only, with their length limits.
+// Text boxes that take digits and the backspace key only: how many digits
+// (0 for every other box).
 int digitLimit(const std::string& name) {
-    if (name == "BrassTime") return 4;
-    if (name == "opt_hunkmegs") return 3;
-    return 0;
+    const Choice* c = findChoice(name);
+    return c ? c->digitLimit : 0;
 }
 
 } // namespace
 
-Form1::Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
+MainWindow::MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
     app_->openCompareView = [this] {
         auto* view = new CompareView(app_->resultsFolder(), this);
@@ -56,9 +57,9 @@ Form1::Form1(const GameProfile& profile, Platform& platform, const std::string& 
     buildWindow();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group) {
+void MainWindow::registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group) {
     w->setObjectName(q(name));
     controls_[name] = Control{kind, w, group};
     names_[w] = name;
@@ -77,24 +78,17 @@ void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* 
                 [this, name] { selectOption(name); });
         break;
     case ControlKind::Slider:
-        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Change)) runCommand(*c);
-        });
+        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] { fire(name, Event::Change); });
         break;
     case ControlKind::List:
-        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::DropDown:
-        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this,
+                [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TabStrip:
-        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TextBox:
         if (digitLimit(name) > 0) w->installEventFilter(this);
@@ -104,7 +98,7 @@ void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* 
     }
 }
 
-void Form1::buildWindow() {
+void MainWindow::buildWindow() {
     controls_["Form1"] = Control{ControlKind::Window, this, {}};
     names_[this] = "Form1";
     order_.push_back("Form1");
@@ -146,12 +140,16 @@ void Form1::buildWindow() {
     setCentralWidget(central);
 }
 
-bool Form1::load() {
-    runCommand(Form_Load, true);
+bool MainWindow::load() {
+    runCommand(startUp, true);
     return !app_->ended;
 }
 
-void Form1::runCommand(const Command& command, bool atStartUp) {
+void MainWindow::fire(const std::string& name, Event event) {
+    if (const Command* c = commandFor(name, event)) runCommand(*c);
+}
+
+void MainWindow::runCommand(const Command& command, bool atStartUp) {
     if (app_->ended && !atStartUp) return;
     if (depth_ > 0) {
         command(*app_);
@@ -166,34 +164,34 @@ void Form1::runCommand(const Command& command, bool atStartUp) {
     --depth_;
 }
 
-std::optional<std::string> Form1::takeAbort() {
+std::optional<std::string> MainWindow::takeAbort() {
     auto a = abort_;
     abort_.reset();
     return a;
 }
 
-const Form1::Control& Form1::control(const std::string& name) const {
+const MainWindow::Control& MainWindow::control(const std::string& name) const {
     auto it = controls_.find(name);
     if (it == controls_.end()) throw UnknownControl{name};
     return it->second;
 }
 
-QWidget* Form1::widget(const std::string& name) const {
+QWidget* MainWindow::widget(const std::string& name) const {
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second.widget;
 }
 
-bool Form1::has(const std::string& name) const { return controls_.count(name) != 0; }
+bool MainWindow::has(const std::string& name) const { return controls_.count(name) != 0; }
 
-ControlKind Form1::kind(const std::string& name) const { return control(name).kind; }
+ControlKind MainWindow::kind(const std::string& name) const { return control(name).kind; }
 
-void Form1::sliderRange(const std::string& name, int& min, int& max) const {
+void MainWindow::sliderRange(const std::string& name, int& min, int& max) const {
     auto* w = static_cast<QScrollBar*>(control(name).widget);
     min = w->minimum();
     max = w->maximum();
 }
 
-bool Form1::click(const std::string& name) {
+bool MainWindow::click(const std::string& name) {
     const Control& c = control(name);
     if (!c.widget->isEnabled()) return false;
     if (c.kind == ControlKind::Option) {
@@ -204,27 +202,27 @@ bool Form1::click(const std::string& name) {
         setValue(name, value(name) ? 0 : 1);
         return true;
     }
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::select(const std::string& name, int index) {
+bool MainWindow::select(const std::string& name, int index) {
     if (index < 0 || index >= itemCount(name)) return false;  // itemCount throws for an unknown name
     setSelectedIndex(name, index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::chooseTab(const std::string& name, int index) {
+bool MainWindow::chooseTab(const std::string& name, int index) {
     const Control& c = control(name);
     auto* t = static_cast<QTabWidget*>(c.widget);
     if (index < 0 || index >= t->count()) return false;
     t->setCurrentIndex(index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::typeKey(const std::string& name, char key) {
+bool MainWindow::typeKey(const std::string& name, char key) {
     const Control& c = control(name);
     auto* edit = qobject_cast<QLineEdit*>(c.widget);
     if (!edit) return false;
@@ -242,14 +240,14 @@ bool Form1::typeKey(const std::string& name, char key) {
     return true;
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto it = names_.find(watched);
     if (it != names_.end()) {
         const std::string& name = it->second;
         const Control& c = controls_.at(name);
         if ((c.kind == ControlKind::Label || c.kind == ControlKind::Picture) &&
             event->type() == QEvent::MouseButtonRelease) {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+            fire(name, Event::Click);
             return true;
         }
         if (c.kind == ControlKind::TextBox && event->type() == QEvent::KeyPress) {
@@ -274,7 +272,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!app_->ended) {
         app_->ended = true;
         if (onClosed_) onClosed_();
@@ -282,7 +280,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::closeAll() {
+void MainWindow::closeAll() {
     if (closing_) return;
     closing_ = true;
     app_->ended = true;
@@ -290,11 +288,11 @@ void Form1::closeAll() {
     if (onClosed_) onClosed_();
 }
 
-void Form1::selectOption(const std::string& name) {
+void MainWindow::selectOption(const std::string& name) {
     setValue(name, 1);
 }
 
-std::string Form1::text(const std::string& name) const {
+std::string MainWindow::text(const std::string& name) const {
     const Control& c = control(name);
     QWidget* w = c.widget;
     switch (c.kind) {
@@ -324,7 +322,7 @@ std::string Form1::text(const std::string& name) const {
     return {};
 }
 
-void Form1::setText(const std::string& name, const std::string& text) {
+void MainWindow::setText(const std::string& name, const std::string& text) {
     const Control& c = control(name);
     QWidget* w = c.widget;
     switch (c.kind) {
@@ -367,7 +365,7 @@ void Form1::setText(const std::string& name, const std::string& text) {
     }
 }
 
-int Form1::value(const std::string& name) const {
+int MainWindow::value(const std::string& name) const {
     const Control& c = control(name);
     switch (c.kind) {
     case ControlKind::CheckBox:
@@ -377,7 +375,7 @@ int Form1::value(const std::string& name) const {
     }
 }
 
-void Form1::setValue(const std::string& name, int v) {
+void MainWindow::setValue(const std::string& name, int v) {
     const Control& c = control(name);
     switch (c.kind) {
     case ControlKind::CheckBox: static_cast<QAbstractButton*>(c.widget)->setChecked(v != 0); break;
@@ -400,12 +398,12 @@ void Form1::setValue(const std::string& name, int v) {
     }
 }
 
-bool Form1::enabled(const std::string& name) const { return control(name).widget->isEnabled(); }
-void Form1::setEnabled(const std::string& name, bool on) { control(name).widget->setEnabled(on); }
-bool Form1::visible(const std::string& name) const { return !control(name).widget->isHidden(); }
-void Form1::setVisible(const std::string& name, bool on) { control(name).widget->setVisible(on); }
+bool MainWindow::enabled(const std::string& name) const { return control(name).widget->isEnabled(); }
+void MainWindow::setEnabled(const std::string& name, bool on) { control(name).widget->setEnabled(on); }
+bool MainWindow::visible(const std::string& name) const { return !control(name).widget->isHidden(); }
+void MainWindow::setVisible(const std::string& name, bool on) { control(name).widget->setVisible(on); }
 
-void Form1::clearItems(const std::string& name) {
+void MainWindow::clearItems(const std::string& name) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->clear();
     if (c.kind == ControlKind::DropDown) {
@@ -415,7 +413,7 @@ void Form1::clearItems(const std::string& name) {
     }
 }
 
-void Form1::addItem(const std::string& name, const std::string& item) {
+void MainWindow::addItem(const std::string& name, const std::string& item) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(q(item));
     if (c.kind == ControlKind::DropDown) {
@@ -428,7 +426,7 @@ void Form1::addItem(const std::string& name, const std::string& item) {
     }
 }
 
-void Form1::removeItem(const std::string& name, int index) {
+void MainWindow::removeItem(const std::string& name, int index) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) delete static_cast<QListWidget*>(c.widget)->takeItem(index);
     if (c.kind == ControlKind::DropDown) {
@@ -439,14 +437,14 @@ void Form1::removeItem(const std::string& name, int index) {
     }
 }
 
-int Form1::itemCount(const std::string& name) const {
+int MainWindow::itemCount(const std::string& name) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) return static_cast<QListWidget*>(c.widget)->count();
     if (c.kind == ControlKind::DropDown) return static_cast<QComboBox*>(c.widget)->count();
     return 0;
 }
 
-std::string Form1::item(const std::string& name, int index) const {
+std::string MainWindow::item(const std::string& name, int index) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* it = static_cast<QListWidget*>(c.widget)->item(index);
@@ -456,7 +454,7 @@ std::string Form1::item(const std::string& name, int index) const {
     return {};
 }
 
-int Form1::selectedIndex(const std::string& name) const {
+int MainWindow::selectedIndex(const std::string& name) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* l = static_cast<QListWidget*>(c.widget);
@@ -470,7 +468,7 @@ int Form1::selectedIndex(const std::string& name) const {
     return -1;
 }
 
-void Form1::setSelectedIndex(const std::string& name, int index) {
+void MainWindow::setSelectedIndex(const std::string& name, int index) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* l = static_cast<QListWidget*>(c.widget);
