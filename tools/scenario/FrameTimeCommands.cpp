@@ -80,13 +80,15 @@ void addFrameTimeCommands(Harness& h) {
         }
     });
 
-    // frames-picture PATH W H: both charts of the shown row as a PNG.
+    // frames-picture PATH W H: both charts of the shown row as a PNG: of the
+    // last frames command's view, or else of the open view.
     h.add("frames-picture", [&h, state](const Harness::Words& w) {
         need(w, 4, "frames-picture PATH WIDTH HEIGHT");
-        if (!state->last) throw ScriptError("no frames file has been shown");
+        FrameTimeView* view = state->last ? state->last.data() : openView(h);
+        if (!view) throw ScriptError("no frames file has been shown and no frame-time view is open");
         int width = toInt(w[2]), height = toInt(w[3]);
         std::string error;
-        if (state->last->savePicture(w[1], width, height, error))
+        if (view->savePicture(w[1], width, height, error))
             h.event("frames-picture " + quoteText(w[1]) + " width=" + w[2] + " height=" + w[3]);
         else
             h.event("frames-error text=" + quoteText(error));

@@ -5,9 +5,11 @@ fail() { echo "check: $*"; exit 1; }
 out=$GAME/engine-out
 report="$APP/User Results/rtcw_dvl_120602_191502.txt"
 
-# The engine wrote its grouped dump under the .txt name (the wrapper kept a
-# copy before Generate Results removed it), and nothing else.
-[ "$(ls "$out" | grep '^dvl_')" = "dvl_0.lo.txt" ] || fail "engine dumps: $(ls "$out")"
+# The engine wrote its grouped dump under the .txt name and the frame-time
+# log the run asked for (the wrapper kept copies before Generate Results
+# removed them), and nothing else.
+[ "$(LC_ALL=C ls "$out" | grep '^dvl_' | tr '\n' ' ')" = "dvl_0.lo.txt dvl_0_1.lo_ft.txt " ] ||
+  fail "engine files: $(ls "$out")"
 dump=$out/dvl_0.lo.txt
 grep -q 'MODE: 0, 320 x 240 fullscreen' "$dump" || fail "no 320x240 mode line in the dump"
 results=$(grep -E '^[0-9]+ frames [0-9.]+ seconds [0-9.]+ fps' "$dump")
@@ -17,6 +19,44 @@ frames=$(printf '%s\n' "$results" | sed -E 's/^([0-9]+) frames.*/\1/')
 [ "$frames" -gt 0 ] || fail "the engine played no frames: $results"
 awk -v v="$fps" 'BEGIN { exit !(v + 0 > 0) }' || fail "no frame rate in: $results"
 echo "engine result: $results"
+
+# The frame-time log: the engine's result line first, then one frame time a
+# line for every frame but the first (at most the 4096 it keeps). Its times
+# add up to the play's time: over the play's frames they make the engine's
+# own average frame time, within the rounding of its one decimal and the
+# last millisecond. The log caps a frame at 255 ms; when one frame is capped
+# it is the engine's max, whose excess is added back. With more capped
+# frames the sum cannot be had and the check is left out (and said).
+log=$out/dvl_0_1.lo_ft.txt
+[ "$(head -n 1 "$log")" = "# $results" ] || fail "the log's first line is not the engine's result line: $(head -n 1 "$log")"
+times=$(($(wc -l <"$log") - 1))
+expected=$((frames - 1))
+[ $expected -gt 4096 ] && expected=4096
+[ "$times" = "$expected" ] || fail "the log holds $times frame times for a play of $frames frames"
+[ "$(tail -n +2 "$log" | grep -vc '^[0-9][0-9]*$')" = 0 ] || fail "the log holds lines that are no frame times"
+avg=$(printf '%s\n' "$results" | sed -E 's#.* [0-9.]+/([0-9.]+)/([0-9.]+)/[0-9.]+ ms$#\1#')
+max=$(printf '%s\n' "$results" | sed -E 's#.* [0-9.]+/[0-9.]+/([0-9.]+)/[0-9.]+ ms$#\1#')
+capped=$(tail -n +2 "$log" | grep -c '^255$')
+sum=$(tail -n +2 "$log" | awk -v m="$max" '{ s += $1 } END { if (m > 255) s += m - 255; print s }')
+logavg=$(awk -v s="$sum" -v n="$frames" 'BEGIN { printf "%.3f", s / n }')
+echo "frame-time log: $times frame times ($capped capped at 255 ms), $sum ms in all, $logavg ms a frame;" \
+  "the engine's average $avg ms, max $max ms"
+if [ "$frames" -gt 4097 ] || { [ "$capped" -gt 1 ] || { [ "$capped" = 1 ] && awk -v m="$max" 'BEGIN { exit !(m < 255) }'; }; }; then
+  echo "the log's average is not checked: the log does not hold every frame time in full"
+else
+  awk -v l="$logavg" -v a="$avg" -v n="$frames" 'BEGIN { d = l - a; if (d < 0) d = -d; exit !(d <= 0.05 + 1 / n) }' ||
+    fail "the log's average $logavg ms is not the engine's $avg ms"
+fi
+
+# The raw data beside the report holds the log's figures, worked out again
+# here; the frames file holds every frame time of the log; the frame-time
+# view drew its charts.
+. "$here/../data/results/e2e.sh"
+res="$APP/User Results"
+e2e_check_frames "$res/rtcw_dvl_120602_191502.csv" "$res/rtcw_dvl_120602_191502.frames.csv" "$log" || fail "frame figures"
+echo "raw data: $(tr -d '\r' <"$res/rtcw_dvl_120602_191502.csv" | sed -n 2p | cut -d, -f17-25)"
+. "$here/../data/trust/benchmark.sh"
+trust_check_png "$WORK/frames.png" 1000 800 || fail "the frame-time picture"
 
 # The archived report: the whole text, with the engine's value in the one row.
 [ -f "$report" ] || fail "no archived report; User Results holds: $(ls "$APP/User Results")"
