@@ -60,12 +60,4 @@ std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std:
     return problems;
 }
 
-bool hasFrameLogs(const BenchmarkResults& results) {
-    for (const auto& preset : results.presets)
-        for (const auto& row : preset.rows)
-            for (const auto& run : row.runs)
-                if (run.hasValue && run.result.frameLog) return true;
-    return false;
-}
-
 } // namespace dv

@@ -26,7 +26,4 @@ struct FrameLogProblem {
 // wrong, in run order; the notes of a log that was read are problems too.
 std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std::string& dataPath);
 
-// True when any timed run of `results` has a frame-time log.
-bool hasFrameLogs(const BenchmarkResults& results);
-
 } // namespace dv

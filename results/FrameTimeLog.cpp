@@ -1,6 +1,7 @@
 #include "results/FrameTimeLog.h"
 
 #include <cstddef>
+#include <sstream>
 
 #include "platform/FileSystem.h"
 
@@ -8,18 +9,11 @@ namespace dv {
 
 namespace {
 
+// The blank-separated words of a line.
 std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
     std::vector<std::string> out;
-    std::string cur;
-    for (char c : line) {
-        if (c == ' ' || c == '\t') {
-            if (!cur.empty()) out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
+    for (std::string w; in >> w;) out.push_back(w);
     return out;
 }
 

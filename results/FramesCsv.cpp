@@ -1,7 +1,6 @@
 #include "results/FramesCsv.h"
 
 #include <cctype>
-#include <map>
 
 #include "platform/FileSystem.h"
 #include "results/RawDataCsv.h"
@@ -31,14 +30,6 @@ std::string rowResolution(const TimedRow& r) {
     return "?";
 }
 
-void addLine(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += ',';
-        out += csvField(fields[i]);
-    }
-    out += "\r\n";
-}
-
 } // namespace
 
 std::string framesFileName(const std::string& reportName) {
@@ -51,7 +42,7 @@ bool isFramesFileName(const std::string& name) { return endsWith(lowerCase(name)
 
 std::string framesCsv(const TimedBenchmark& bench) {
     std::string out;
-    addLine(out, columns());
+    out += csvRecord(columns());
     for (const auto& row : bench.rows) {
         const std::string resolution = rowResolution(row);
         for (std::size_t i = 0; i < row.runs.size(); ++i) {
@@ -74,19 +65,10 @@ std::optional<FileFailure> keepFramesFile(const TimedBenchmark& bench, const std
 
 bool readFramesCsv(const std::string& text, FramesFile& out, std::string& error) {
     out = FramesFile{};
-    std::vector<std::vector<std::string>> recs;
-    if (!splitCsv(text, recs, error)) return false;
-    if (recs.empty()) {
-        error = "the file is empty";
-        return false;
-    }
-    std::map<std::string, std::size_t> col;
-    for (std::size_t i = 0; i < recs[0].size(); ++i) col.emplace(recs[0][i], i);
-    for (const auto& need : columns())
-        if (!col.count(need)) {
-            error = "the header has no column \"" + need + "\"";
-            return false;
-        }
+    CsvTable table;
+    if (!readCsvTable(text, columns(), table, error)) return false;
+    const auto& recs = table.records;
+    const auto& col = table.columns;
     const std::size_t width = recs[0].size();
     for (std::size_t li = 1; li < recs.size(); ++li) {
         const auto& r = recs[li];

@@ -28,24 +28,21 @@ std::string csvField(const std::string& value) {
     return out + "\"";
 }
 
-namespace {
-
-void addLine(std::string& out, const std::vector<std::string>& fields) {
+std::string csvRecord(const std::vector<std::string>& fields) {
+    std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += ',';
         out += csvField(fields[i]);
     }
-    out += "\r\n";
+    return out + "\r\n";
 }
-
-} // namespace
 
 std::string rawDataCsv(const TimedBenchmark& bench) {
     std::string out;
     const bool logs = hasFrameLogs(bench);
     std::vector<std::string> header = rawDataColumns();
     if (logs) header.insert(header.end(), frameColumns().begin(), frameColumns().end());
-    addLine(out, header);
+    out += csvRecord(header);
     for (const auto& row : bench.rows) {
         std::vector<std::string> fps;
         for (const auto& r : row.runs) fps.push_back(r.fps);
@@ -80,7 +77,7 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
                 auto frames = frameFields(row, i);
                 f.insert(f.end(), frames.begin(), frames.end());
             }
-            addLine(out, f);
+            out += csvRecord(f);
         }
     }
     return out;
@@ -149,21 +146,31 @@ bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& re
     return true;
 }
 
-bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error) {
-    out = TimedBenchmark{};
-    std::vector<std::vector<std::string>> recs;
-    if (!splitCsv(text, recs, error)) return false;
-    if (recs.empty()) {
+bool readCsvTable(const std::string& text, const std::vector<std::string>& required, CsvTable& out,
+                  std::string& error) {
+    out = CsvTable{};
+    if (!splitCsv(text, out.records, error)) return false;
+    if (out.records.empty()) {
         error = "the file is empty";
         return false;
     }
-    std::map<std::string, std::size_t> col;
-    for (std::size_t i = 0; i < recs[0].size(); ++i) col.emplace(recs[0][i], i);
-    for (const char* need : {"edition", "preset", "resolution", "width", "height", "run", "fps"})
-        if (!col.count(need)) {
-            error = std::string("the header has no column \"") + need + "\"";
+    const auto& header = out.records[0];
+    for (std::size_t i = 0; i < header.size(); ++i) out.columns.emplace(header[i], i);
+    for (const auto& need : required)
+        if (!out.columns.count(need)) {
+            error = "the header has no column \"" + need + "\"";
             return false;
         }
+    return true;
+}
+
+bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error) {
+    out = TimedBenchmark{};
+    CsvTable table;
+    if (!readCsvTable(text, {"edition", "preset", "resolution", "width", "height", "run", "fps"}, table, error))
+        return false;
+    const auto& recs = table.records;
+    const auto& col = table.columns;
     const std::size_t width = recs[0].size();
     int prevRun = 0;
     for (std::size_t li = 1; li < recs.size(); ++li) {

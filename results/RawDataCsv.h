@@ -13,6 +13,8 @@
 // log, the frame-time columns of results/FrameColumns.h follow.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,23 @@ std::string rawDataFileName(const std::string& reportName);
 // leading UTF-8 byte-order mark are accepted). False on an unterminated quote.
 bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& records, std::string& error);
 
+// A CSV text's records under its header line, and where each header name
+// stands.
+struct CsvTable {
+    std::vector<std::vector<std::string>> records;  // the header is records[0]
+    std::map<std::string, std::size_t> columns;     // header name -> place
+};
+
+// Splits `text` (see splitCsv) and checks that its header names every one of
+// `required`. False with a short reason in `error` otherwise: the file is
+// empty, or the header has no column "NAME".
+bool readCsvTable(const std::string& text, const std::vector<std::string>& required, CsvTable& out,
+                  std::string& error);
+
 // One field, quoted when it needs to be.
 std::string csvField(const std::string& value);
+
+// One record: the fields, quoted as they need, separated by commas, and CR LF.
+std::string csvRecord(const std::vector<std::string>& fields);
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #include "ui/FrameTimeCommands.h"
 
+#include "results/FrameColumns.h"
 #include "results/FramesCsv.h"
 #include "results/RawDataArchive.h"
 #include "results/RawDataExport.h"
@@ -9,7 +10,7 @@ namespace dv {
 void keepFrameTimes(App& app, const BenchmarkResults& results, const std::string& reportName,
                     const std::vector<FrameLogProblem>& problems) {
     TimedBenchmark bench = timedBenchmarkOf(results, app.profile.id);
-    if (hasFrameLogs(results)) {
+    if (hasFrameLogs(bench)) {
         if (auto failure = keepFramesFile(bench, app.resultsFolder(), reportName))
             app.say("The frames file " + app.resultsFolder() + failure->name + " could not be written (" +
                     failure->reason + ").");

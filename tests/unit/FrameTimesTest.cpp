@@ -217,7 +217,7 @@ TEST(FrameLogs, AnEngineThatWritesNoneMissesNone) {
     test::TempDir data;
     BenchmarkResults b = groupedRow();
     EXPECT_TRUE(readFrameLogs(b, data.folder()).empty());
-    EXPECT_FALSE(hasFrameLogs(b));
+    for (const auto& run : b.presets[0].rows[0].runs) EXPECT_FALSE(run.result.frameLog);
 }
 
 TEST(FrameLogs, AFileThatIsNoLogIsNamedWithItsReason) {
@@ -228,8 +228,7 @@ TEST(FrameLogs, AFileThatIsNoLogIsNamedWithItsReason) {
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].reason, "is no frame-time log: its first line is not the engine's \"# N frames ...\" line");
     EXPECT_EQ(problems[1].reason, "is missing");
-    EXPECT_FALSE(b.presets[0].rows[0].runs[0].result.frameLog);
-    EXPECT_FALSE(hasFrameLogs(b));
+    for (const auto& run : b.presets[0].rows[0].runs) EXPECT_FALSE(run.result.frameLog);
 }
 
 TEST(FrameLogs, PerRunEntriesNameTheirRun) {

@@ -9,10 +9,14 @@
 
 namespace dv {
 
-namespace {
-
-// "User Results" of the program folder, with a trailing separator.
 std::string resultsFolder(const Harness& h) { return withTrailingSep(h.programFolder) + "User Results" + kSep; }
+
+std::string resolveResult(const Harness& h, const std::string& word) {
+    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
+    return resultsFolder(h) + word;
+}
+
+namespace {
 
 // The comparison view the commands work on: the one the user opened with
 // the Compare button while an instance runs, otherwise one of their own that
@@ -25,11 +29,6 @@ struct CompareState {
 CompareView* openView(Harness& h) {
     if (!h.running()) return nullptr;
     return h.form().findChild<CompareView*>("CompareView");
-}
-
-std::string resolveResult(Harness& h, const std::string& word) {
-    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
-    return resultsFolder(h) + word;
 }
 
 } // namespace

@@ -13,8 +13,6 @@ namespace dv {
 
 namespace {
 
-std::string resultsFolder(const Harness& h) { return withTrailingSep(h.programFolder) + "User Results" + kSep; }
-
 // The view the commands work on: the one the user opened with the Frame Times
 // button while an instance runs, otherwise one of their own, never shown.
 struct FrameViewState {
@@ -54,7 +52,7 @@ void addFrameTimeCommands(Harness& h) {
             view = state->own.get();
         }
         state->last = view;
-        std::string path = w[1].find_first_of("/\\") != std::string::npos ? w[1] : resultsFolder(h) + w[1];
+        std::string path = resolveResult(h, w[1]);
         h.event("frames-file name=" + quoteText(fileNameOf(path)));
         if (!view->showFile(path)) {
             h.event("frames-error text=" + quoteText(view->status()));

@@ -59,6 +59,11 @@ void addExtraCommands(Harness& h);
 // Adds the frame-time view's commands (frames, frames-picture, frames-choices).
 void addFrameTimeCommands(Harness& h);
 
+// "User Results" of the program folder, with a trailing separator; and the
+// file a script's word names there (a word with a folder stands as it is).
+std::string resultsFolder(const Harness& h);
+std::string resolveResult(const Harness& h, const std::string& word);
+
 // Word checks for the command tables, failing with a ScriptError: exactly `n`
 // words (the message shows `usage`), and a word that is a whole number.
 void need(const Harness::Words& w, std::size_t n, const char* usage);

@@ -3,12 +3,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -21,6 +17,7 @@
 
 #include "platform/Paths.h"
 #include "results/RawDataArchive.h"
+#include "ui/qt/FigureViews.h"
 
 namespace dv {
 
@@ -98,28 +95,17 @@ FrameTimeView::FrameTimeView(const std::string& resultsFolder, QWidget* parent) 
     }
     layout->addLayout(charts, 3);
 
-    table_ = new QTableWidget(0, 11);
-    table_->setHorizontalHeaderLabels({"Preset", "Resolution", "Run", "Frame times", "Median ms", "95th ms",
-                                       "99th ms", "99.9th ms", "1% low fps", "0.1% low fps", "Stutter"});
-    table_->verticalHeader()->setVisible(false);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_ = figuresTable({"Preset", "Resolution", "Run", "Frame times", "Median ms", "95th ms", "99th ms",
+                           "99.9th ms", "1% low fps", "0.1% low fps", "Stutter"});
     layout->addWidget(table_, 2);
 
-    auto* bottom = new QHBoxLayout;
-    status_ = new QLabel;
-    status_->setWordWrap(true);
-    bottom->addWidget(status_, 1);
-    save_ = new QPushButton("Save Picture");
-    bottom->addWidget(save_);
-    auto* close = new QPushButton("Close");
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
-
+    PictureBar bar = addPictureBar(layout);
+    status_ = bar.status;
+    save_ = bar.save;
     connect(pickFile_, qOverload<int>(&QComboBox::activated), this, [this] { showPicked(); });
     connect(pickRow_, qOverload<int>(&QComboBox::activated), this, [this] { showRowPicked(); });
     connect(save_, &QPushButton::clicked, this, [this] { onSavePicture(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(bar.close, &QPushButton::clicked, this, &QDialog::close);
 
     if (!choices_.empty()) {
         showPicked();
@@ -263,42 +249,8 @@ bool FrameTimeView::savePicture(const std::string& path, int width, int height, 
         error = "there are no figures to draw";
         return false;
     }
-    if (width < 1 || height < 2 || width > 10000 || height > 10000) {
-        error = "the picture size must be 1 to 10000 pixels wide and 2 to 10000 high";
-        return false;
-    }
-    // Both charts, one above the other, drawn in a scene of their own at the
-    // asked size, so the picture depends neither on the window nor a screen.
-    QGraphicsScene scene;
-    QChart* time = buildTimeChart(figures_, row_);
-    QChart* sorted = buildPercentileChart(figures_, row_);
-    scene.addItem(time);  // the scene owns them
-    scene.addItem(sorted);
-    const int upper = height / 2;
-    time->setGeometry(0, 0, width, upper);
-    sorted->setGeometry(0, upper, width, height - upper);
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
-    }
-    // Written beside the target first, then moved over it.
-    QString target = q(path);
-    QString temp = target + ".part";
-    if (!image.save(temp, "PNG")) {
-        QFile::remove(temp);
-        error = "the file " + path + " could not be written";
-        return false;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        error = "the file " + path + " could not be written";
-        return false;
-    }
-    return true;
+    return saveChartsPicture({buildTimeChart(figures_, row_), buildPercentileChart(figures_, row_)}, width, height,
+                             path, error);
 }
 
 void FrameTimeView::onSavePicture() {
