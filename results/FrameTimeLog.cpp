@@ -64,7 +64,8 @@ std::optional<FrameTimeLog> parseFrameTimeLog(const std::string& text, std::stri
         }
         slots.push_back(std::nullopt);
         // The first few are named; the rest are counted.
-        if (++damaged <= 3) log.notes.push_back("line " + std::to_string(i + 1) + " is no frame time (" + shown(lines[i]) + ")");
+        if (++damaged <= 3)
+            log.notes.push_back("line " + std::to_string(i + 1) + " is no frame time (" + shown(lines[i]) + ")");
     }
     if (damaged > 3) log.notes.push_back("has " + std::to_string(damaged - 3) + " more lines that are no frame times");
     if (damaged == slots.size() && !slots.empty()) {

@@ -47,7 +47,8 @@ std::string framesCsv(const TimedBenchmark& bench) {
         const std::string resolution = rowResolution(row);
         for (std::size_t i = 0; i < row.runs.size(); ++i) {
             if (!row.runs[i].frameLog) continue;
-            const std::string head = csvField(row.preset) + "," + csvField(resolution) + "," + std::to_string(i + 1) + ",";
+            const std::string head =
+                csvField(row.preset) + "," + csvField(resolution) + "," + std::to_string(i + 1) + ",";
             for (const auto& f : row.runs[i].frameLog->frames)
                 out += head + std::to_string(f.index) + "," + std::to_string(f.ms) + "\r\n";
         }

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         // rank 200 is the stutter; the slowest 1% are 2 frames (200 + 5 ms:
         // 2000 / 205 = 9.76), the slowest 0.1% one (1000 / 200); only it
         // takes longer than twice the median (10 ms).
-        FiguresCase{"OneHugeStutter", logText("# 201 frames 1.2 seconds 167.5 fps 5.0/6.0/200.0/13.8 ms", withStutter()),
+        FiguresCase{"OneHugeStutter",
+                    logText("# 201 frames 1.2 seconds 167.5 fps 5.0/6.0/200.0/13.8 ms", withStutter()),
                     200, "5", "5", "5", "200", "9.8", "5.0", 1, 0},
         // A damaged line is left out and named; the others keep their
         // figures: 10, 12, 14, 16 has the median 13 and no stutter (> 26).
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     4, "13", "16", "16", "16", "62.5", "62.5", 0, 1},
         // An even count has the mean of the two middle times as its median
         // (11 and 20: 15.5); stutter is more than twice that (31).
-        FiguresCase{"HalfMedian", logText("# 5 frames 0.1 seconds 50.0 fps 10.0/20.0/22.0/5.3 ms", {"10", "11", "22", "20"}),
+        FiguresCase{"HalfMedian",
+                    logText("# 5 frames 0.1 seconds 50.0 fps 10.0/20.0/22.0/5.3 ms", {"10", "11", "22", "20"}),
                     4, "15.5", "22", "22", "22", "45.5", "45.5", 0, 0},
         // Ten slow frames in a thousand: exactly the slowest 1% (10 x 40 ms
         // gives 25 fps); rank 990 is still 10 ms, rank 999 is 40 ms.
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1000, "10", "10", "10", "40", "25.0", "25.0", 10, 0},
         // Frames faster than the millisecond the log counts in: no frame
         // rate can be had from 0 ms.
-        FiguresCase{"ZeroMilliseconds", logText("# 4 frames 0.0 seconds 2000.0 fps 0.0/0.5/1.0/0.5 ms", {"0", "0", "0"}),
+        FiguresCase{"ZeroMilliseconds",
+                    logText("# 4 frames 0.0 seconds 2000.0 fps 0.0/0.5/1.0/0.5 ms", {"0", "0", "0"}),
                     3, "0", "0", "0", "0", "", "", 0, 0},
         // A count that differs from the first line's is named; the times read.
         FiguresCase{"ShortLog", logText("# 10 frames 0.1 seconds 100.0 fps 6.0/10.0/12.0/2.0 ms", {"6", "12", "12"}),

@@ -77,7 +77,8 @@ std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play
     const long lastGap = std::lround(static_cast<double>(t.milliseconds) / static_cast<double>(t.frames));
     const long spread = std::max(0L, t.milliseconds - lastGap);
     const long base = spread / n, extra = spread % n;
-    for (long k = 0; k < n; ++k) times[static_cast<std::size_t>(k)] = static_cast<int>(base + ((k + 1) * extra / n - k * extra / n));
+    for (long k = 0; k < n; ++k)
+        times[static_cast<std::size_t>(k)] = static_cast<int>(base + ((k + 1) * extra / n - k * extra / n));
     // Pairs of neighbours trade a little time, so the total stays.
     const long swing = std::max(1L, base / 5);
     for (long k = 0; k + 1 < n; k += 2) {
@@ -129,7 +130,8 @@ std::string frameTimeLog(const std::string& resultLine, const std::vector<int>& 
     const std::size_t n = frameTimes.size();
     const std::size_t size = std::min(n, static_cast<std::size_t>(kLoggedFrameTimes));
     std::vector<int> ring(size);
-    for (std::size_t k = 0; k < n; ++k) ring[k % static_cast<std::size_t>(kLoggedFrameTimes)] = std::min(frameTimes[k], kLoggedFrameTimeCap);
+    for (std::size_t k = 0; k < n; ++k)
+        ring[k % static_cast<std::size_t>(kLoggedFrameTimes)] = std::min(frameTimes[k], kLoggedFrameTimeCap);
     std::string text = "# " + resultLine + "\n";
     for (int ms : ring) text += std::to_string(ms) + "\n";
     return text;

@@ -181,8 +181,9 @@ std::string FrameTimeView::status() const { return status_->text().toStdString()
 
 QChart* FrameTimeView::buildTimeChart(const FramesFile& figures, int row) {
     const bool shown = row >= 0 && row < static_cast<int>(figures.rows.size());
-    QChart* chart = emptyChart(shown ? q("Frame time per frame: " + rowName(figures.rows[static_cast<std::size_t>(row)]))
-                                     : QString("Frame time per frame"));
+    QString title = "Frame time per frame";
+    if (shown) title += q(": " + rowName(figures.rows[static_cast<std::size_t>(row)]));
+    QChart* chart = emptyChart(title);
     if (!shown) return chart;
     double top = 0, last = 0;
     std::vector<QLineSeries*> series;
