@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -67,13 +68,13 @@ std::vector<std::string> listFiles(const std::string& pathWithPattern) {
     if (pattern.empty()) pattern = "*";
     std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(folder, ec);
+    fs::directory_iterator it(fsPath(folder), ec);
     if (ec) return names;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;
-        std::string name = it->path().filename().string();
+        std::string name = pathText(it->path().filename());
         if (name.empty() || name[0] == '.') continue;
         if (wildcardMatch(pattern, name)) names.push_back(name);
     }
@@ -89,8 +90,8 @@ bool existsExact(const std::string& folder, const std::string& name) {
 
 bool readFile(const std::string& path, std::string& content) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
+    if (!fs::is_regular_file(fsPath(path), ec)) return false;
+    std::ifstream in(fsPath(path), std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -136,7 +137,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content, std::s
     static std::mt19937_64 rng{std::random_device{}()};
     std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000);
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        std::ofstream out(fsPath(tmp), std::ios::binary | std::ios::trunc);
         if (!out) {
             if (error) *error = "cannot create " + tmp;
             return false;
@@ -146,16 +147,16 @@ bool writeFileAtomic(const std::string& path, const std::string& content, std::s
         if (!out) {
             out.close();
             std::error_code ec;
-            fs::remove(tmp, ec);
+            fs::remove(fsPath(tmp), ec);
             if (error) *error = "cannot write " + tmp;
             return false;
         }
     }
     std::error_code ec;
-    fs::rename(tmp, path, ec);
+    fs::rename(fsPath(tmp), fsPath(path), ec);
     if (ec) {
         std::error_code ec2;
-        fs::remove(tmp, ec2);
+        fs::remove(fsPath(tmp), ec2);
         if (error) *error = ec.message();
         return false;
     }
@@ -180,7 +181,7 @@ std::optional<FileFailure> writeTextFile(const std::string& folder, const std::s
 
 bool removeFile(const std::string& path, std::string* error) {
     std::error_code ec;
-    if (!fs::remove(path, ec)) {
+    if (!fs::remove(fsPath(path), ec)) {
         if (error) *error = ec ? ec.message() : "no such file";
         return false;
     }

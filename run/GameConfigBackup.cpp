@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,7 @@ CopyOutcome restoreGameConfigFrom(const std::string& chosen, const GameProfile& 
     std::string content;
     if (!readFile(chosen, content)) return CopyOutcome::SourceUnreadable;
     std::error_code ec;
-    if (dataPath.empty() || !fs::is_directory(dataPath, ec)) return CopyOutcome::FolderMissing;
+    if (dataPath.empty() || !fs::is_directory(fsPath(dataPath), ec)) return CopyOutcome::FolderMissing;
     if (!writeFileAtomic(dataPath + profile.liveConfig, content)) return CopyOutcome::TargetNotWritten;
     return CopyOutcome::Copied;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -14,14 +15,14 @@ bool isGeneratedFileName(const std::string& name) { return name.rfind("dvl_", 0)
 RemovalResult removeGeneratedFiles(const std::string& dataPath, const std::vector<std::string>& listing) {
     RemovalResult result;
     std::error_code folderError;
-    if (dataPath.empty() || !fs::is_directory(dataPath, folderError)) {
+    if (dataPath.empty() || !fs::is_directory(fsPath(dataPath), folderError)) {
         result.folderFound = false;
         return result;
     }
     for (const auto& name : listing) {
         if (!isGeneratedFileName(name)) continue;
         std::error_code ec;
-        if (fs::remove(dataPath + name, ec)) {
+        if (fs::remove(fsPath(dataPath + name), ec)) {
             result.removed.push_back(name);
         } else if (ec) {
             result.failed.push_back({name, ec.message()});

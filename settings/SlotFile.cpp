@@ -4,6 +4,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 #include "settings/SaveSlotFormat.h"
 
 namespace dv {
@@ -13,8 +14,8 @@ std::string slotPath(const std::string& slotPrefix, int n) { return slotPrefix +
 SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(path), ec)) return SlotFileState::Missing;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec) || !readLines(path, lines)) {
+    if (!std::filesystem::exists(fsPath(path), ec)) return SlotFileState::Missing;
+    if (!std::filesystem::is_regular_file(fsPath(path), ec) || !readLines(path, lines)) {
         lines.clear();
         return SlotFileState::Unreadable;
     }

@@ -200,7 +200,7 @@ void typeChar(wchar_t c) {
 void QtPlatform::sendKeys(const std::string& keys, bool wait) {
     // The notation: {DOWN}, {RIGHT}, {HOME} name keys; {c} types c itself
     // (how the export escapes + ^ % ~ ( ) { } [ ]); every other character is typed.
-    const QString text = QString::fromLocal8Bit(keys.c_str());
+    const QString text = QString::fromUtf8(keys.c_str());
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
             int end = text.indexOf('}', i + 2);

@@ -48,7 +48,7 @@ struct ResultsWindow {
 TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     ResultsWindow w;
     w.view.setText("ResultsText", "\r\nolder report");
-    w.view.setText("Combo_Results", w.dir.folder() + "app/User Results/dvl_gone.txt");
+    w.view.setText("Combo_Results", w.dir / "app/User Results/dvl_gone.txt");
     dv::showArchivedReport(w.app);
     EXPECT_EQ(w.view.text("ResultsText"), "");
     EXPECT_NE(w.lastMessage().find("could not be read"), std::string::npos);
@@ -90,13 +90,13 @@ TEST(ResultsCommands, ReportThatCannotBeArchivedKeepsItsWorkingCopy) {
     dv::generateResults(w.app);
     ASSERT_GE(w.platform.messages.size(), 2u);
     EXPECT_EQ(w.platform.messages[0].text.rfind("The report could not be copied to ", 0), 0u);
-    const std::string working = w.dir.folder() + w.data("dvl_120602_191502.txt");
+    const std::string working = w.dir / w.data("dvl_120602_191502.txt");
     EXPECT_TRUE(fs::exists(working));
     EXPECT_EQ(w.view.text("resultsloc"), working);
     EXPECT_NE(w.view.text("ResultsText").find("AVERAGE FPS:   38.05 "), std::string::npos);
     EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
     for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo"})
-        EXPECT_FALSE(fs::exists(w.dir.folder() + w.data(f))) << f;
+        EXPECT_FALSE(w.dir.exists(w.data(f))) << f;
     EXPECT_EQ(w.lastMessage(),
               "q3config.bak has been restored to q3config.cfg\r\n\r\nThe other Druvalo files have been removed.\r\n"
               "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + ".");

@@ -81,9 +81,9 @@ struct Bench {
         namespace fs = std::filesystem;
         fs::create_directories(dir.path() / "app");
         fs::create_directories(dir.path() / "game" / "baseq3" / "demos");
-        std::ofstream(dir.path() / "game" / "quake3.exe") << "";
-        std::ofstream(dir.path() / "game" / "baseq3" / "q3config.cfg") << "seta name \"me\"\n";
-        std::ofstream(dir.path() / "app" / "user1.ini") << "N16U68XH467\r\n";
+        std::ofstream(dir.path() / "game" / "quake3.exe", std::ios::binary) << "";
+        std::ofstream(dir.path() / "game" / "baseq3" / "q3config.cfg", std::ios::binary) << "seta name \"me\"\n";
+        std::ofstream(dir.path() / "app" / "user1.ini", std::ios::binary) << "N16U68XH467\r\n";
         app.install.gamePath = dir.folder() + "game" + kSep;
         app.install.dataPath = app.install.gamePath + "baseq3" + kSep;
         data = app.install.dataPath;

@@ -8,6 +8,7 @@
 #include "platform/ProgramStart.h"
 #include "results/FrameTimeLog.h"
 #include "support/TempDir.h"
+#include "support/TestPrograms.h"
 #include "tests/unit/RunTestSupport.h"
 
 using dv::runtest::contentOf;
@@ -16,11 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path gamesimBinary() {
-    std::error_code ec;
-    fs::path self = fs::canonical("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "gamesim";
-}
+fs::path gamesimBinary() { return dv::test::gamesimProgram(); }
 
 struct GameFolder {
     TempDir dir;
@@ -29,7 +26,7 @@ struct GameFolder {
     explicit GameFolder(const std::string& exeName = "quake3.exe", const std::string& dataName = "baseq3") {
         data = dir.path() / dataName;
         fs::create_directories(data / "demos");
-        std::ofstream(data / "demos" / "x.dm_67") << "";
+        std::ofstream(data / "demos" / "x.dm_67", std::ios::binary) << "";
         fs::copy_file(gamesimBinary(), dir.path() / exeName);
         exe = exeName;
     }
@@ -40,11 +37,11 @@ struct GameFolder {
     int run(const std::string& args) const {
         int code = -1;
         bool timedOut = false;
-        bool ok = dv::runAndWait((dir.path() / exe).string() + " " + args, dir.path().string(), 20, code, timedOut);
-        EXPECT_TRUE(ok) << "could not run " << (dir.path() / exe).string();
+        bool ok = dv::runAndWait("\"" + dir / exe + "\" " + args, dir.folder(), 20, code, timedOut);
+        EXPECT_TRUE(ok) << "could not run " << dir / exe;
         return code;
     }
-    std::string read(const std::string& name) const { return contentOf((data / name).string()); }
+    std::string read(const std::string& name) const { return contentOf(dv::pathText(data / name)); }
     std::string exe;
 };
 
