@@ -71,32 +71,34 @@ std::string classicResultLine(const TimedPlay& t) {
 }
 
 std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play, const Stutter& stutter) {
-    const long n = t.frames > 1 ? t.frames - 1 : 0;
+    // 64-bit throughout: a play may have ten million frames (long is 32 bits
+    // on Windows).
+    const long long n = t.frames > 1 ? t.frames - 1 : 0;
     std::vector<int> times(static_cast<std::size_t>(n));
     if (n == 0) return times;
-    const long lastGap = std::lround(static_cast<double>(t.milliseconds) / static_cast<double>(t.frames));
-    const long spread = std::max(0L, t.milliseconds - lastGap);
-    const long base = spread / n, extra = spread % n;
-    for (long k = 0; k < n; ++k)
+    const long long lastGap = std::llround(static_cast<double>(t.milliseconds) / static_cast<double>(t.frames));
+    const long long spread = std::max(0LL, static_cast<long long>(t.milliseconds) - lastGap);
+    const long long base = spread / n, extra = spread % n;
+    for (long long k = 0; k < n; ++k)
         times[static_cast<std::size_t>(k)] = static_cast<int>(base + ((k + 1) * extra / n - k * extra / n));
     // Pairs of neighbours trade a little time, so the total stays.
-    const long swing = std::max(1L, base / 5);
-    for (long k = 0; k + 1 < n; k += 2) {
+    const long long swing = std::max(1LL, base / 5);
+    for (long long k = 0; k + 1 < n; k += 2) {
         unsigned long long r = mix(seed * 7919ULL + static_cast<unsigned long long>(play) * 104729ULL +
                                    static_cast<unsigned long long>(k));
-        long j = static_cast<long>(r % static_cast<unsigned long long>(2 * swing + 1)) - swing;
+        int j = static_cast<int>(static_cast<long long>(r % static_cast<unsigned long long>(2 * swing + 1)) - swing);
         int& a = times[static_cast<std::size_t>(k)];
         int& b = times[static_cast<std::size_t>(k + 1)];
         if (a + j >= 0 && b - j >= 0) {
-            a += static_cast<int>(j);
-            b -= static_cast<int>(j);
+            a += j;
+            b -= j;
         }
     }
     if (stutter.every > 0) {
-        for (long k = stutter.every - 1; k < n; k += stutter.every) times[static_cast<std::size_t>(k)] = stutter.ms;
-        long sum = 0;
+        for (long long k = stutter.every - 1; k < n; k += stutter.every) times[static_cast<std::size_t>(k)] = stutter.ms;
+        long long sum = 0;
         for (int ms : times) sum += ms;
-        t.milliseconds = std::max(1L, sum + lastGap);
+        t.milliseconds = static_cast<long>(std::max(1LL, sum + lastGap));
     }
     return times;
 }
