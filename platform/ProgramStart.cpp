@@ -143,6 +143,56 @@ bool startDetached(const std::string& commandLine, const std::string& workingFol
     return true;
 }
 
+namespace {
+
+// The program and all it starts are in one job object; ending the job ends
+// them all.
+class JobTree : public WatchedProgram {
+public:
+    JobTree(HANDLE job, HANDLE process) : job_(job), process_(process) {}
+    // The job is not set to end its processes on close: the game may outlive the watch.
+    ~JobTree() override {
+        CloseHandle(process_);
+        CloseHandle(job_);
+    }
+    bool running(int& exitCode) override {
+        if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) return true;
+        DWORD code = 0;
+        GetExitCodeProcess(process_, &code);
+        exitCode = static_cast<int>(code);
+        return false;
+    }
+    void endAll() override {
+        TerminateJobObject(job_, 1);
+        WaitForSingleObject(process_, 10000);
+    }
+
+private:
+    HANDLE job_;
+    HANDLE process_;
+};
+
+} // namespace
+
+std::unique_ptr<WatchedProgram> startProcessTree(const std::string& commandLine, const std::string& workingFolder,
+                                                 std::string* error) {
+    // Suspended until it is in the job, so nothing it starts escapes.
+    PROCESS_INFORMATION pi{};
+    if (!create(commandLine, workingFolder, CREATE_SUSPENDED, pi, error)) return nullptr;
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job || !AssignProcessToJobObject(job, pi.hProcess)) {
+        if (error) *error = systemMessage(GetLastError());
+        TerminateProcess(pi.hProcess, 1);
+        if (job) CloseHandle(job);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        return nullptr;
+    }
+    ResumeThread(pi.hThread);
+    CloseHandle(pi.hThread);
+    return std::make_unique<JobTree>(job, pi.hProcess);
+}
+
 bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,
                 int& exitCode, bool& timedOut) {
     timedOut = false;
@@ -178,7 +228,8 @@ namespace {
 
 // Forks and execs; the child runs in its own process group. Returns the pid,
 // or -1 with `error` set when the exec failed.
-pid_t spawn(const std::string& commandLine, const std::string& workingFolder, bool detach, std::string* error) {
+pid_t spawn(const std::string& commandLine, const std::string& workingFolder, bool detach, std::string* error,
+            bool newSession = false) {
     auto words = splitCommandLine(commandLine);
     if (words.empty()) {
         if (error) *error = "empty command line";
@@ -201,7 +252,8 @@ pid_t spawn(const std::string& commandLine, const std::string& workingFolder, bo
     }
     if (pid == 0) {
         close(fds[0]);
-        setpgid(0, 0);
+        if (newSession) setsid();  // a session and process group of its own, led by the program
+        else setpgid(0, 0);
         if (detach) {
             // A second fork so the started program is not our child.
             pid_t inner = fork();
@@ -239,10 +291,59 @@ pid_t spawn(const std::string& commandLine, const std::string& workingFolder, bo
     return pid;
 }
 
+// The program leads a process group of its own; ending the group ends every
+// process it started that stayed in it.
+class GroupTree : public WatchedProgram {
+public:
+    explicit GroupTree(pid_t pid) : pid_(pid) {}
+    bool running(int& exitCode) override {
+        if (!reaped_) {
+            int status = 0;
+            pid_t r = waitpid(pid_, &status, WNOHANG);
+            if (r == 0) return true;
+            reaped_ = true;
+            code_ = r == pid_ ? codeOf(status) : 0;
+        }
+        exitCode = code_;
+        return false;
+    }
+    void endAll() override {
+        kill(-pid_, SIGTERM);
+        auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int code = 0;
+        while (running(code) && std::chrono::steady_clock::now() < grace)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Whatever is left of the group, the program itself included.
+        kill(-pid_, SIGKILL);
+        if (!reaped_) {
+            int status = 0;
+            if (waitpid(pid_, &status, 0) == pid_) code_ = codeOf(status);
+            reaped_ = true;
+        }
+    }
+
+private:
+    static int codeOf(int status) {
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+        return 0;
+    }
+    pid_t pid_;
+    bool reaped_ = false;
+    int code_ = 0;
+};
+
 } // namespace
 
 bool startDetached(const std::string& commandLine, const std::string& workingFolder, std::string* error) {
     return spawn(commandLine, workingFolder, true, error) >= 0;
+}
+
+std::unique_ptr<WatchedProgram> startProcessTree(const std::string& commandLine, const std::string& workingFolder,
+                                                 std::string* error) {
+    pid_t pid = spawn(commandLine, workingFolder, false, error, true);
+    if (pid < 0) return nullptr;
+    return std::make_unique<GroupTree>(pid);
 }
 
 bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,

@@ -1,8 +1,11 @@
 // Starting programs from a Windows-style command line, without a shell.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Platform.h"
 
 namespace dv {
 
@@ -29,5 +32,12 @@ bool startDetached(const std::string& commandLine, const std::string& workingFol
 // exit code, read once it has ended.
 bool runAndWait(const std::string& commandLine, const std::string& workingFolder, double timeoutSeconds,
                 int& exitCode, bool& timedOut);
+
+// Starts the command line in `workingFolder` as the first process of a tree
+// of its own (POSIX: a new session and process group; Windows: a job object),
+// so that ending it ends every process it started. nullptr with `error` set
+// when the program could not be started.
+std::unique_ptr<WatchedProgram> startProcessTree(const std::string& commandLine, const std::string& workingFolder,
+                                                 std::string* error = nullptr);
 
 } // namespace dv

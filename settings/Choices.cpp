@@ -83,6 +83,12 @@ std::vector<Choice> buildChoices() {
     // which stays empty while unchecked, so such files are the same as before.
     c.push_back({.name = "opt_txtdumps", .kind = ChoiceKind::CheckBox, .start = 0,
                  .slotEncoding = SlotEncoding::SpareLineFlag});
+    // Staying open to watch the benchmark rides on the next spare line the same way.
+    c.push_back({.name = "opt_watch", .kind = ChoiceKind::CheckBox, .start = 0,
+                 .slotEncoding = SlotEncoding::SpareLineFlag});
+    // Minutes without a new console dump before the watch asks whether the game
+    // is stuck; not stored in the save slots.
+    c.push_back({.name = "opt_watch_minutes", .kind = ChoiceKind::Text, .startText = "5", .digitLimit = 2});
     return c;
 }
 

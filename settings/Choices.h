@@ -25,7 +25,7 @@ enum class SlotEncoding {
     Text,           // the box's text as it stands
     Number,         // a slider value: " 5 " (sign blank, digits, blank)
     DemoIndex,      // position of the selected DemoList entry, "0" when none
-    SpareLineFlag,  // "1" on the slot's first spare line when checked, empty when not
+    SpareLineFlag,  // "1" on a spare line of the slot when checked, empty when not
 };
 
 struct Choice {

@@ -12,7 +12,8 @@ std::vector<SlotField> buildFields() {
     for (const Choice& c : choices()) {
         if (c.slotEncoding == SlotEncoding::None) continue;
         if (c.slotEncoding == SlotEncoding::SpareLineFlag) {
-            spare.push_back({"", c.name, c.slotEncoding, c.otherChoice, kSlotSpareLine});
+            // The spare-line flags take the spare lines one after another.
+            spare.push_back({"", c.name, c.slotEncoding, c.otherChoice, kSlotSpareLine + spare.size()});
         } else {
             // Pair k: its label on line 3 + 2k, its value on the line after.
             pairs.push_back({c.slotLabel, c.name, c.slotEncoding, c.otherChoice, 4 + 2 * pairs.size()});

@@ -8,6 +8,7 @@
 #include "ui/SettingsCommands.h"
 #include "ui/StartupCommands.h"
 #include "ui/SpreadsheetCommands.h"
+#include "ui/WatchCommands.h"
 
 namespace dv {
 
@@ -34,6 +35,7 @@ std::vector<Binding> makeBindings() {
         click("Save_Select", showSlotChoice),
         // The benchmark.
         click("RUN", runBenchmark),
+        click("WatchStop", stopWatchedGame),
         // Results.
         click("MakeResults", generateResults),
         click("Combo_Results", showArchivedReport),

@@ -132,6 +132,9 @@ void fillResultsArchive(App& app) {
 }
 
 void generateResults(App& app) {
+    // While a watched benchmark runs its files are still being written; the
+    // watch generates the results when the game has ended.
+    if (app.watch) return;
     const std::string& data = app.install.dataPath;
     if (!existsExact(data, kSetupRecordName)) {
         app.say(kNoResults);

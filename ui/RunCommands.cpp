@@ -11,6 +11,7 @@
 #include "run/SetupRecordWriter.h"
 #include "settings/SettingsModel.h"
 #include "ui/SettingsView.h"
+#include "ui/WatchCommands.h"
 
 namespace dv {
 
@@ -47,6 +48,7 @@ bool warned(App& app) {
 } // namespace
 
 void runBenchmark(App& app) {
+    if (app.watch) return;  // a watched benchmark is still running
     const GameProfile& p = app.profile;
     const std::string& data = app.install.dataPath;
     const SettingsModel s = readSettings(app.view);
@@ -128,9 +130,22 @@ void runBenchmark(App& app) {
     }
 
     std::string command = gameCommandLine(p, plan);
-    if (!app.platform.startProgram(command, app.install.gamePath)) {
+    auto notStartedGame = [&] {
         app.say("ERROR:  Could not start the game: " + command + " in " + app.install.gamePath +
                 "\r\n\r\nThe benchmark files are ready in the data folder; press RUN again to retry.");
+    };
+    if (s.on("opt_watch")) {
+        // The program stays open and watches the game it started.
+        std::unique_ptr<WatchedProgram> game = app.platform.startWatched(command, app.install.gamePath);
+        if (!game) {
+            notStartedGame();
+            return;
+        }
+        startWatching(app, std::move(game), plan);
+        return;
+    }
+    if (!app.platform.startProgram(command, app.install.gamePath)) {
+        notStartedGame();
         return;
     }
     app.end();

@@ -113,8 +113,13 @@ bool useGameFolder(App& app, const std::string& gamePath) {
     showInDisabledBox(app.view, "TEXT_BOX_Available_Versions", app.install.demoPattern);
     showDemos(app, false);
     // The current engines save console dumps only as .txt: check the switch
-    // for them. It is never cleared here.
-    if (app.view.has("opt_txtdumps") && hasTxtDumpEngine(app.install.gamePath)) app.view.setValue("opt_txtdumps", 1);
+    // for them, and with it staying open to watch the benchmark (a small
+    // window costs such a machine nothing next to the game). Neither is
+    // cleared here.
+    if (hasTxtDumpEngine(app.install.gamePath)) {
+        for (const char* name : {"opt_txtdumps", "opt_watch"})
+            if (app.view.has(name)) app.view.setValue(name, 1);
+    }
     return true;
 }
 

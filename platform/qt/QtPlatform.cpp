@@ -12,6 +12,8 @@
 #include <QLocalSocket>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
 #include <QUrl>
 
 #ifdef _WIN32
@@ -156,6 +158,30 @@ bool QtPlatform::otherInstanceRunning() {
         instanceServer_->listen(name);
     }
     return false;
+}
+
+std::unique_ptr<WatchedProgram> QtPlatform::startWatched(const std::string& commandLine,
+                                                         const std::string& workingFolder) {
+    return startProcessTree(commandLine, workingFolder);
+}
+
+double QtPlatform::seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void QtPlatform::startTicks(std::function<void()> tick) {
+    ticker_ = std::make_unique<QTimer>();
+    ticker_->setInterval(1000);
+    QObject::connect(ticker_.get(), &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    ticker_->start();
+}
+
+void QtPlatform::stopTicks() {
+    // A tick may stop the ticker from inside its own timeout: delete it later.
+    if (ticker_) {
+        ticker_->stop();
+        ticker_.release()->deleteLater();
+    }
 }
 
 bool QtPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {

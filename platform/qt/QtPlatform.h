@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class QLocalServer;
+class QTimer;
 class QWidget;
 
 namespace dv {
@@ -29,8 +30,14 @@ public:
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
     void shellOpen(const std::string& address) override;
     void sendKeys(const std::string& keys, bool wait) override;
+    std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
+                                                 const std::string& workingFolder) override;
+    double seconds() override;
+    void startTicks(std::function<void()> tick) override;
+    void stopTicks() override;
 
 private:
+    std::unique_ptr<QTimer> ticker_;
     QWidget* owner_ = nullptr;
     std::unique_ptr<QLocalServer> instanceServer_;
 };

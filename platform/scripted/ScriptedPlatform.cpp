@@ -187,9 +187,54 @@ std::string ScriptedPlatform::longDate(const DateTime& t) {
 bool ScriptedPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {
     event("start-program cwd=" + quoteText(workingFolder) + " command=" + quoteText(commandLine));
     started_ = true;
+    watched_.reset();
     lastCommand_ = commandLine;
     lastFolder_ = workingFolder;
     return true;
+}
+
+namespace {
+
+// A watched game the script ends; the program's Stop shows as "game-stopped".
+class ScriptedGame : public WatchedProgram {
+public:
+    ScriptedGame(std::shared_ptr<ScriptedPlatform::WatchedGame> game, ScriptedPlatform& platform)
+        : game_(std::move(game)), platform_(platform) {}
+    bool running(int& exitCode) override {
+        if (game_->running) return true;
+        exitCode = game_->exitCode;
+        return false;
+    }
+    void endAll() override {
+        if (!game_->running) return;
+        game_->running = false;
+        game_->exitCode = 143;  // as a game ended by SIGTERM
+        platform_.event("game-stopped");
+    }
+
+private:
+    std::shared_ptr<ScriptedPlatform::WatchedGame> game_;
+    ScriptedPlatform& platform_;
+};
+
+} // namespace
+
+std::unique_ptr<WatchedProgram> ScriptedPlatform::startWatched(const std::string& commandLine,
+                                                               const std::string& workingFolder) {
+    startProgram(commandLine, workingFolder);
+    watched_ = std::make_shared<WatchedGame>();
+    return std::make_unique<ScriptedGame>(watched_, *this);
+}
+
+void ScriptedPlatform::advance(int seconds, const std::function<bool()>& afterTick) {
+    for (int i = 0; i < seconds; ++i) {
+        seconds_ += 1;
+        if (tick_) {
+            auto tick = tick_;  // the tick may stop the ticker
+            tick();
+        }
+        if (afterTick && !afterTick()) return;
+    }
 }
 
 void ScriptedPlatform::shellOpen(const std::string& address) { event("shell-open " + quoteText(address)); }

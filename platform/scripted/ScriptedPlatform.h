@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -35,6 +36,19 @@ public:
     const std::string& lastCommand() const { return lastCommand_; }
     const std::string& lastFolder() const { return lastFolder_; }
 
+    // The game started to be watched, as the script sees it: running until
+    // the script ends it (or the program stops it).
+    struct WatchedGame {
+        bool running = true;
+        int exitCode = 0;
+    };
+    // The last game started to be watched; nullptr when none was.
+    std::shared_ptr<WatchedGame> watchedGame() const { return watched_; }
+    // Moves the monotonic clock on by whole seconds, running the ticker after
+    // each one; `afterTick` runs after each tick and returns false to stop.
+    void advance(int seconds, const std::function<bool()>& afterTick);
+    bool ticking() const { return static_cast<bool>(tick_); }
+
     // Writes one transcript line.
     void event(const std::string& line);
 
@@ -49,6 +63,11 @@ public:
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
     void shellOpen(const std::string& address) override;
     void sendKeys(const std::string& keys, bool wait) override;
+    std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
+                                                 const std::string& workingFolder) override;
+    double seconds() override { return seconds_; }
+    void startTicks(std::function<void()> tick) override { tick_ = std::move(tick); }
+    void stopTicks() override { tick_ = nullptr; }
 
 private:
     struct Queued {
@@ -68,6 +87,9 @@ private:
     std::deque<Queued> files_;
     bool started_ = false;
     std::string lastCommand_, lastFolder_;
+    std::shared_ptr<WatchedGame> watched_;
+    double seconds_ = 0;
+    std::function<void()> tick_;
 };
 
 const char* answerName(Answer a);

@@ -153,9 +153,11 @@ TEST(EngineDefaults, CurrentEnginesCheckTheTxtDumpSwitch) {
     for (const Case& c : cases) {
         Fixture f(rtcwProfile());
         f.view.add("opt_txtdumps", ControlKind::CheckBox);
+        f.view.add("opt_watch", ControlKind::CheckBox);
         f.dir.write(std::string("game/") + c.exe);
         startUp(f.app);
         EXPECT_EQ(f.view.value("opt_txtdumps"), c.expected) << c.exe;
+        EXPECT_EQ(f.view.value("opt_watch"), c.expected) << c.exe;
     }
 }
 

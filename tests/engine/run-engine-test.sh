@@ -10,13 +10,16 @@
 #      expected.txt (the work folder written as ${WORK}); it holds no frame rate.
 #   4. rtcw-real-benchmark/check.sh checks the report against the engine's
 #      own result line, the restored configuration and the clean data folder.
-# Usage: run-engine-test.sh HARNESS BUILD_DIR
+#   The watched variant (SCENARIO rtcw-real-watched) plays the same benchmark
+#   with "Stay open and watch the benchmark" on: the results come without a
+#   second start.
+# Usage: run-engine-test.sh HARNESS BUILD_DIR [SCENARIO]   (default rtcw-real-benchmark)
 # DRUVALO_KEEP_WORK=1 keeps the work folder for a look afterwards.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$1
 BIN=$2
-scenario=$here/rtcw-real-benchmark
+scenario=$here/${3:-rtcw-real-benchmark}
 started=$(date +%s)
 elapsed() { echo "$(( $(date +%s) - started )) s"; }
 

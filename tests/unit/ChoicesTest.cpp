@@ -69,7 +69,7 @@ TEST(Choices, DigitBoxesStartWithinTheirLimit) {
         EXPECT_TRUE(isDigits(c.startText)) << c.name;
         EXPECT_LE(c.startText.size(), static_cast<std::size_t>(c.digitLimit)) << c.name;
     }
-    EXPECT_EQ(limits, (std::map<std::string, int>{{"BrassTime", 4}, {"opt_hunkmegs", 3}}));
+    EXPECT_EQ(limits, (std::map<std::string, int>{{"BrassTime", 4}, {"opt_hunkmegs", 3}, {"opt_watch_minutes", 2}}));
 }
 
 TEST(Choices, ResolutionBoxesAreCheckBoxesWithTheirStartValues) {
@@ -110,7 +110,7 @@ TEST(Choices, DefaultsAreTheStartValues) {
 
 TEST(Choices, StoredChoicesFillTheSlotLinesInOrder) {
     const auto& fields = slotFields();
-    ASSERT_EQ(fields.size(), 51u);
+    ASSERT_EQ(fields.size(), 52u);
     for (std::size_t k = 0; k < 50; ++k) {
         EXPECT_EQ(fields[k].valueLine, 4 + 2 * k) << fields[k].control;
         EXPECT_FALSE(fields[k].label.empty()) << fields[k].control;
@@ -120,6 +120,9 @@ TEST(Choices, StoredChoicesFillTheSlotLinesInOrder) {
     EXPECT_EQ(fields[50].control, "opt_txtdumps");
     EXPECT_EQ(fields[50].valueLine, kSlotSpareLine);
     EXPECT_EQ(fields[50].encoding, SlotEncoding::SpareLineFlag);
+    EXPECT_EQ(fields[51].control, "opt_watch");
+    EXPECT_EQ(fields[51].valueLine, kSlotSpareLine + 1);
+    EXPECT_EQ(fields[51].encoding, SlotEncoding::SpareLineFlag);
     // Every stored choice has a field; the unstored ones have none.
     std::size_t stored = 0;
     for (const Choice& c : choices())

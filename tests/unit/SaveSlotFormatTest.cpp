@@ -95,6 +95,30 @@ TEST(SaveSlotFormat, TxtDumpSwitchUsesLine104Only) {
     EXPECT_EQ(storedValue(off, "opt_txtdumps"), "");
 }
 
+TEST(SaveSlotFormat, SpareLineSwitchesKeepTheirOwnLines) {
+    // Each spare-line switch on alone changes its own line only; an old file
+    // without the spare lines reads as both off.
+    struct Case {
+        const char* control;
+        std::size_t line;
+    } cases[] = {{"opt_txtdumps", 104}, {"opt_watch", 105}};
+    SettingsModel base = SettingsModel::defaults();
+    auto off = encodeSlot(base, "Save File #4", "d");
+    for (const Case& c : cases) {
+        SettingsModel m = base;
+        m.values[c.control] = 1;
+        auto on = encodeSlot(m, "Save File #4", "d");
+        EXPECT_EQ(on[c.line - 1], "1") << c.control;
+        EXPECT_EQ(off[c.line - 1], "") << c.control;
+        EXPECT_EQ(storedValue(on, c.control), "1") << c.control;
+        on[c.line - 1] = "";
+        EXPECT_EQ(on, off) << c.control;
+        auto old = off;
+        old.resize(102);
+        EXPECT_EQ(storedValue(old, c.control), "") << c.control;
+    }
+}
+
 TEST(SaveSlotFormat, LineBreaksInTextsCannotShiftLines) {
     SettingsModel m = SettingsModel::defaults();
     m.texts["BrassTime"] = "12\r\n34";
@@ -123,8 +147,8 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     auto lines = encodeSlot(m, "Save File #6", "x");
     for (std::size_t k = 0; k < 50; ++k) lines[2 + 2 * k] = "whatever";
     auto values = decodeSlot(lines);
-    // The fifty pairs, then the spare-line switch.
-    ASSERT_EQ(values.size(), 51u);
+    // The fifty pairs, then the spare-line switches.
+    ASSERT_EQ(values.size(), 52u);
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].field, &slotFields()[k]);
     EXPECT_EQ(values[0].line, "0");                      // Check0
     EXPECT_EQ(values[18].line, "1");                     // run3
@@ -136,6 +160,8 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     EXPECT_EQ(values[49].line, "1");
     EXPECT_EQ(values[50].field->control, "opt_txtdumps");
     EXPECT_EQ(values[50].line, "");
+    EXPECT_EQ(values[51].field->control, "opt_watch");
+    EXPECT_EQ(values[51].line, "");
 }
 
 TEST(SaveSlotFormat, LeadingNumbers) {

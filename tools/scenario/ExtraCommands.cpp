@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <filesystem>
 #include <memory>
 
 #include "platform/Paths.h"
@@ -33,8 +34,47 @@ CompareView* openView(Harness& h) {
 
 } // namespace
 
+void addWatchCommands(Harness& h) {
+    // advance SECONDS: the clock moves on second by second; the program's
+    // ticker runs after each one.
+    h.add("advance", [&h](const Harness::Words& w) {
+        need(w, 2, "advance SECONDS");
+        int seconds = toInt(w[1]);
+        if (seconds < 0) throw ScriptError("advance takes a number of seconds from 0 on");
+        h.platform().advance(seconds, [&h] {
+            h.afterAction();
+            return true;
+        });
+    });
+
+    // game-writes SOURCE DEST: the game writes a file (a copy of SOURCE); a
+    // DEST without a folder-rooted path is taken in the game's working folder.
+    h.add("game-writes", [&h](const Harness::Words& w) {
+        need(w, 3, "game-writes SOURCE DEST");
+        if (!h.platform().hasStarted()) throw ScriptError("no program has been started");
+        std::filesystem::path dest(w[2]);
+        if (dest.is_relative()) dest = std::filesystem::path(h.platform().lastFolder()) / dest;
+        std::error_code ec;
+        std::filesystem::copy_file(w[1], dest, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) throw ScriptError("cannot copy " + w[1] + " to " + dest.string() + ": " + ec.message());
+    });
+
+    // game-quit [CODE]: the watched game ends by itself with CODE (default 0).
+    h.add("game-quit", [&h](const Harness::Words& w) {
+        if (w.size() > 2) throw ScriptError("usage: game-quit [CODE]");
+        auto game = h.platform().watchedGame();
+        if (!game) throw ScriptError("no watched game has been started");
+        if (!game->running) throw ScriptError("the watched game has already ended");
+        game->running = false;
+        game->exitCode = w.size() == 2 ? toInt(w[1]) : 0;
+        h.event("game-ended code=" + std::to_string(game->exitCode));
+    });
+}
+
 void addExtraCommands(Harness& h) {
     addFrameTimeCommands(h);
+    addWatchCommands(h);
+
     auto state = std::make_shared<CompareState>();
 
     // compare A B: the figures of the comparison of two raw-data files (names

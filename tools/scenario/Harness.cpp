@@ -246,6 +246,11 @@ void Harness::addCoreCommands() {
         if (timedOut) throw ScriptError("game timed out");
         if (!ok) throw ScriptError("the program could not be started: " + platform_.lastCommand());
         event("game-ended code=" + std::to_string(code));
+        // A game the program watches has ended for it too.
+        if (auto game = platform_.watchedGame()) {
+            game->running = false;
+            game->exitCode = code;
+        }
     });
 }
 

@@ -63,6 +63,8 @@ void addFrameTimeCommands(Harness& h);
 // file a script's word names there (a word with a folder stands as it is).
 std::string resultsFolder(const Harness& h);
 std::string resolveResult(const Harness& h, const std::string& word);
+// The commands that drive a watched benchmark: the clock, the game's files, its end.
+void addWatchCommands(Harness& h);
 
 // Word checks for the command tables, failing with a ScriptError: exactly `n`
 // words (the message shows `usage`), and a word that is a whole number.

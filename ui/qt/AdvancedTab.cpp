@@ -123,6 +123,19 @@ QWidget* miscPage(Builder& b) {
                           "When the benchmark results are done they will start over (and over) again.  Results will "
                           "still be generated and the demo runs won't stop until you interrupt Quake3"));
     ll->addWidget(b.check("opt_txtdumps", "Engine saves console dumps only as .txt (ioquake3, OpenArena, iortcw)"));
+    ll->addWidget(b.check("opt_watch", "Stay open and watch the benchmark",
+                          "Druvalo stays open while the game plays: it shows the play now running, the time left "
+                          "and a Stop button, and generates the results when the game quits."));
+    auto* stuck = new QHBoxLayout;
+    stuck->addWidget(b.label("Label_watch_minutes", "Ask whether the game is stuck after this many minutes "
+                                                     "without a new console dump:"));
+    QLineEdit* minutes = b.choiceText("opt_watch_minutes", true,
+                                      "At least this long, and longer than the longest play seen so far "
+                                      "(twice its time).");
+    minutes->setMaximumWidth(40);
+    stuck->addWidget(minutes);
+    stuck->addStretch(1);
+    ll->addLayout(stuck);
     grid->addWidget(loop, 1, 0);
 
     auto* maintenance = new QVBoxLayout;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -52,9 +53,31 @@ MainWindow::MainWindow(const GameProfile& profile, Platform& platform, const std
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };
+    app_->runAsCommand = [this](const Command& command) { runCommand(command); };
+    app_->showWatchPanel = [this](std::optional<int> percent) { showWatchPanel(percent); };
     setObjectName("Form1");
     setWindowTitle(q(profile.windowCaption));
     buildWindow();
+}
+
+void MainWindow::showWatchPanel(std::optional<int> percent) {
+    QWidget* panel = control("WatchFrame").widget;
+    auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
+    if (percent) {
+        watchBar_->setValue(*percent);
+        if (!panel->isHidden()) return;
+        // A small window while the game plays: the panel instead of the tabs.
+        sizeBeforeWatch_ = size();
+        tabs->hide();
+        panel->show();
+        adjustSize();
+        return;
+    }
+    if (panel->isHidden()) return;
+    panel->hide();
+    tabs->show();
+    tabs->setCurrentIndex(2);  // Compile Results, where the report shows
+    resize(sizeBeforeWatch_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,6 +129,25 @@ void MainWindow::buildWindow() {
     Builder b(*this);
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
+
+    // The watch panel, shown in place of the tabs while a watched benchmark runs.
+    QGroupBox* watch = b.frame("WatchFrame", "Benchmark running");
+    auto* wl = new QVBoxLayout(watch);
+    wl->addWidget(b.label("WatchPlay", ""));
+    watchBar_ = new QProgressBar;
+    watchBar_->setRange(0, 100);
+    watchBar_->setValue(0);
+    wl->addWidget(watchBar_);
+    wl->addWidget(b.label("WatchDone", ""));
+    wl->addWidget(b.label("WatchElapsed", ""));
+    wl->addWidget(b.label("WatchLeft", ""));
+    auto* stopRow = new QHBoxLayout;
+    stopRow->addStretch(1);
+    stopRow->addWidget(b.button("WatchStop", "Stop", "Ends the game and generates the results of what was found."));
+    wl->addLayout(stopRow);
+    watch->setMinimumWidth(420);
+    watch->hide();
+    outer->addWidget(watch);
 
     QTabWidget* tabs = b.tabs("SSTab1");
     const char* captions[] = {"MAIN", "Custom Config", "Compile Results", "Advanced", "About / Help"};

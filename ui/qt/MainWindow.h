@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 
 class QWidget;
 class QLayout;
+class QProgressBar;
 
 namespace dv {
 
@@ -90,6 +92,7 @@ private:
     void buildWindow();
     const Control& control(const std::string& name) const;
     void selectOption(const std::string& name);
+    void showWatchPanel(std::optional<int> percent);
 
     std::unique_ptr<App> app_;
     std::map<std::string, Control> controls_;
@@ -99,6 +102,8 @@ private:
     std::optional<std::string> abort_;
     int depth_ = 0;
     bool closing_ = false;
+    QProgressBar* watchBar_ = nullptr;
+    QSize sizeBeforeWatch_;
 };
 
 // Thrown for a control name the window does not have.
