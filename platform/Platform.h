@@ -71,8 +71,12 @@ public:
     virtual bool otherInstanceRunning() = 0;
     // Starts a program without waiting; false when it could not be started.
     virtual bool startProgram(const std::string& commandLine, const std::string& workingFolder) = 0;
-    // The shell's "open" action on a web or mail address.
-    virtual void shellOpen(const std::string& address) = 0;
+    // The shell's "open" action on a web or mail address; false when the
+    // desktop has nothing that opens it.
+    virtual bool shellOpen(const std::string& address) = 0;
+    // Shows `text`, the contents of the document `path`, in the program's own
+    // read-only text viewer (used when the desktop cannot open the document).
+    virtual void showText(const std::string& title, const std::string& path, const std::string& text) = 0;
     // Types `keys` (send-keys notation) into the foreground program.
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
 

@@ -29,6 +29,16 @@ const std::vector<std::string>& acceptedSpreadsheetNames() {
     return names;
 }
 
+std::string spreadsheetLocateFilter() {
+#ifdef _WIN32
+    return "EXCEL.EXE";
+#else
+    std::string names;
+    for (const auto& n : acceptedSpreadsheetNames()) names += (names.empty() ? "" : " ") + n;
+    return "Spreadsheet programs (" + names + ")";
+#endif
+}
+
 bool spreadsheetPathAccepted(const std::string& path) {
     if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
     auto found = listFiles(path);

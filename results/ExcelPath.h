@@ -15,6 +15,10 @@ namespace dv {
 // elsewhere the free spreadsheet programs' launchers are accepted as well.
 const std::vector<std::string>& acceptedSpreadsheetNames();
 
+// The locate dialog's filter: "EXCEL.EXE" on Windows; elsewhere every
+// accepted name, "Spreadsheet programs (EXCEL.EXE localc ...)".
+std::string spreadsheetLocateFilter();
+
 // True when `path` names an existing file whose name, as the folder listing
 // returns it, is one of the accepted names exactly (case included). Folders,
 // wildcards and empty paths are never accepted.

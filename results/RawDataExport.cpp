@@ -1,6 +1,7 @@
 #include "results/RawDataExport.h"
 
 #include "platform/FileSystem.h"
+#include "results/NoisyRows.h"
 #include "results/RawDataCsv.h"
 #include "results/ResolutionCheck.h"
 #include "run/DetailPreset.h"
@@ -37,6 +38,7 @@ RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& e
     std::string error;
     if (!writeFileAtomic(out.path, rawDataCsv(bench), &error)) out.failure = FileFailure{name, error};
     out.wrongSizes = wrongSizeRows(bench.rows);
+    out.noisy = noisyRows(bench.rows);
     return out;
 }
 

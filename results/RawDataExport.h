@@ -1,6 +1,7 @@
 // After Generate Results has archived the report: keeps the raw runs in a CSV
 // file beside it and finds the rows that ran at another screen size than
-// asked for. Neither touches the report itself.
+// asked for and the rows whose runs varied too much. None of it touches the
+// report itself.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@ struct RawDataOutcome {
     std::string path;                    // the raw-data file written (or not)
     std::optional<FileFailure> failure;  // why it could not be written
     std::vector<std::string> wrongSizes; // the rows measured at another size (see wrongSizeRows)
+    std::vector<std::string> noisy;      // the rows whose runs varied too much (see noisyRows)
 };
 
 // Writes `resultsFolder` + rawDataFileName(reportName) for `edition` (the

@@ -8,6 +8,8 @@
 #include "results/BenchmarkResults.h"
 #include "results/DumpTable.h"
 #include "results/RawDataArchive.h"
+#include "results/ComparisonChoices.h"
+#include "results/NoisyRows.h"
 #include "results/RawDataExport.h"
 #include "results/ResolutionCheck.h"
 #include "results/ResultsArchive.h"
@@ -16,6 +18,7 @@
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
 #include "ui/FrameTimeCommands.h"
+#include "ui/TextDocuments.h"
 
 namespace dv {
 
@@ -54,16 +57,17 @@ bool showReport(App& app, const std::string& path) {
 }
 
 // Keeps the raw data beside the archived report; one message lists the rows
-// measured at the wrong size, when there are any.
+// measured at the wrong size, another the rows whose runs varied too much,
+// when there are any.
 void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
     RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName);
     if (kept.failure)
         app.say("The raw data file " + kept.path + " could not be written (" + kept.failure->reason + ").");
 
-    std::string sizes = wrongSizeMessage(kept.wrongSizes);
-    if (!sizes.empty()) {
+    for (const std::string& warning : {wrongSizeMessage(kept.wrongSizes), noisyRowsMessage(kept.noisy)}) {
+        if (warning.empty()) continue;
         MessageSpec m;
-        m.text = sizes;
+        m.text = warning;
         m.title = app.profile.appTitle;
         m.icon = Icon::Exclamation;
         app.platform.message(m);
@@ -108,17 +112,16 @@ std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
     return text;
 }
 
-// Hands a report to the platform's text viewer ("notepad.exe PATH"); a
-// report deleted since it was listed gets a message instead of an empty
-// viewer.
+// Hands a report to the platform's text viewer ("notepad.exe PATH", or the
+// program's own viewer when the desktop has none); a report deleted since it
+// was listed gets a message instead of an empty viewer.
 void openInViewer(App& app, const std::string& path) {
     std::string folder;
     if (!folderOf(path, folder) || !existsExact(withTrailingSep(folder), fileNameOf(path))) {
         app.say("The report " + path + " could not be found: it may have been moved or deleted.");
         return;
     }
-    if (!app.platform.startProgram("notepad.exe " + path, app.install.appFolder))
-        app.say("The report " + path + " could not be opened.");
+    openTextDocument(app, path, "The report " + path);
 }
 
 } // namespace
@@ -213,7 +216,7 @@ void openNewReport(App& app) {
 }
 
 void openComparison(App& app) {
-    if (archivedRawDataFiles(app.resultsFolder()).empty()) {
+    if (comparableResults(app.resultsFolder(), app.profile.id).empty()) {
         app.say("There are no results to compare yet: Generate Results keeps the raw data of each new report "
                 "in a .csv file in " + app.resultsFolder() + ".");
         return;

@@ -40,7 +40,7 @@ std::optional<std::string> locateSpreadsheet(App& app, const std::string& firstM
         first.title = app.profile.appTitle;
         app.platform.message(first);
 
-        std::string chosen = app.platform.openFile("CommonDialog3", "EXCEL.EXE", "");
+        std::string chosen = app.platform.openFile("CommonDialog3", spreadsheetLocateFilter(), "");
         if (spreadsheetPathAccepted(chosen)) {
             if (std::optional<FileFailure> failure = storeSpreadsheetPath(folder, chosen))
                 app.say("The spreadsheet program's path could not be saved in " + folder + failure->name + " (" +

@@ -123,6 +123,22 @@ bool useGameFolder(App& app, const std::string& gamePath) {
     return true;
 }
 
+// The path file's bytes as they are now, or nothing when there is none.
+std::optional<std::string> pathFileNow(App& app) {
+    std::string content;
+    if (!existsExact(app.install.appFolder, app.profile.pathFile) || !readFile(app.pathFilePath, content))
+        return std::nullopt;
+    return content;
+}
+
+// Puts the path file back as it was before a folder was stored that then
+// failed the pak check, so the next start does not end the same way: the
+// earlier bytes return, or the file goes when there was none.
+void restorePathFile(App& app, const std::optional<std::string>& previous) {
+    if (previous) writeFileAtomic(app.pathFilePath, *previous);
+    else if (existsExact(app.install.appFolder, app.profile.pathFile)) removeFile(app.pathFilePath);
+}
+
 } // namespace
 
 void startUp(App& app) {
@@ -140,7 +156,9 @@ void startUp(App& app) {
     fillSlotList(app);
     // 5. The game folder: the path file, or discovery. An empty path file counts as missing.
     std::optional<std::string> gamePath;
+    const std::optional<std::string> previousPathFile = pathFileNow(app);
     if (existsExact(app.install.appFolder, app.profile.pathFile)) gamePath = readPathFile(app.pathFilePath);
+    const bool discovered = !gamePath;
     if (!gamePath) {
         bool trapped = false;
         if (!discoverGameFolder(app, trapped)) return;  // the program has ended
@@ -152,8 +170,12 @@ void startUp(App& app) {
             return;
         }
     }
-    // 6-9. Paths, version, demo pattern and demos.
-    if (!useGameFolder(app, *gamePath)) return;
+    // 6-9. Paths, version, demo pattern and demos. A folder found just now
+    // that fails the pak check is not kept.
+    if (!useGameFolder(app, *gamePath)) {
+        if (discovered) restorePathFile(app, previousPathFile);
+        return;
+    }
     // 10. Results archive.
     fillResultsArchive(app);
     // 11.
@@ -169,6 +191,7 @@ void overrideDemoVersion(App& app) {
 }
 
 void relocateGame(App& app) {
+    const std::optional<std::string> previousPathFile = pathFileNow(app);
     std::string folder;
     for (;;) {
         app.say(app.profile.locatePrompt);
@@ -187,7 +210,8 @@ void relocateGame(App& app) {
         discoveryTrap(app);
         return;
     }
-    useGameFolder(app, *gamePath);
+    // A folder that fails the pak check is not kept: the previous one stays.
+    if (!useGameFolder(app, *gamePath)) restorePathFile(app, previousPathFile);
 }
 
 } // namespace dv

@@ -28,7 +28,8 @@ public:
     std::string longDate(const DateTime& t) override;
     bool otherInstanceRunning() override;
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
-    void shellOpen(const std::string& address) override;
+    bool shellOpen(const std::string& address) override;
+    void showText(const std::string& title, const std::string& path, const std::string& text) override;
     void sendKeys(const std::string& keys, bool wait) override;
     std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
                                                  const std::string& workingFolder) override;

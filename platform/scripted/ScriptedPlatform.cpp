@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace dv {
 
 namespace {
@@ -186,6 +188,8 @@ std::string ScriptedPlatform::longDate(const DateTime& t) {
 
 bool ScriptedPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {
     event("start-program cwd=" + quoteText(workingFolder) + " command=" + quoteText(commandLine));
+    const std::string notepad = "notepad.exe ";
+    if (!desktopOpens_ && upper(commandLine.substr(0, notepad.size())) == upper(notepad)) return false;
     started_ = true;
     watched_.reset();
     lastCommand_ = commandLine;
@@ -237,7 +241,15 @@ void ScriptedPlatform::advance(int seconds, const std::function<bool()>& afterTi
     }
 }
 
-void ScriptedPlatform::shellOpen(const std::string& address) { event("shell-open " + quoteText(address)); }
+bool ScriptedPlatform::shellOpen(const std::string& address) {
+    event("shell-open " + quoteText(address));
+    return desktopOpens_;
+}
+
+void ScriptedPlatform::showText(const std::string& title, const std::string& path, const std::string& text) {
+    event("text-viewer title=" + quoteText(title) + " file=" + quoteText(path) +
+          " lines=" + std::to_string(splitLines(text).size()));
+}
 
 void ScriptedPlatform::sendKeys(const std::string& keys, bool wait) {
     event(std::string("send-keys wait=") + (wait ? "1" : "0") + " " + quoteText(keys));

@@ -23,6 +23,8 @@ public:
     void setRegistry(const std::string& key, const std::string& name, const RegistryValue& value);
     void setOtherInstance(bool running) { otherInstance_ = running; }
     void setClock(const DateTime& t) { clock_ = t; }
+    // Whether the desktop opens documents ("notepad.exe PATH") and addresses.
+    void setDesktopOpens(bool opens) { desktopOpens_ = opens; }
 
     // Queued answers.
     void queueAnswer(Answer a) { answers_.push_back(a); }
@@ -61,7 +63,8 @@ public:
     std::string longDate(const DateTime& t) override;
     bool otherInstanceRunning() override { return otherInstance_; }
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
-    void shellOpen(const std::string& address) override;
+    bool shellOpen(const std::string& address) override;
+    void showText(const std::string& title, const std::string& path, const std::string& text) override;
     void sendKeys(const std::string& keys, bool wait) override;
     std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
                                                  const std::string& workingFolder) override;
@@ -81,6 +84,7 @@ private:
     std::ostream& out_;
     std::map<std::string, RegistryValue> registry_;
     bool otherInstance_ = false;
+    bool desktopOpens_ = true;
     DateTime clock_;
     std::deque<Answer> answers_;
     std::deque<Queued> inputs_;

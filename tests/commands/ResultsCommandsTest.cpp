@@ -58,6 +58,21 @@ TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     EXPECT_NE(w.lastMessage().find("could not be found"), std::string::npos);
 }
 
+TEST(ResultsCommands, AReportTheDesktopCannotOpenIsShownInTheOwnViewer) {
+    ResultsWindow w;
+    const std::string report = w.dir.folder() + "app/User Results/dvl_120602_191502.txt";
+    w.dir.write("app/User Results/dvl_120602_191502.txt", "Report\r\n");
+    w.view.setText("Combo_Results", report);
+    w.platform.startResult = false;
+    dv::openArchivedReport(w.app);
+    EXPECT_EQ(w.platform.started.size(), 1u);
+    ASSERT_EQ(w.platform.viewed.size(), 1u);
+    EXPECT_EQ(w.platform.viewed[0].title, "Druvalo - dvl_120602_191502.txt");
+    EXPECT_EQ(w.platform.viewed[0].path, report);
+    EXPECT_EQ(w.platform.viewed[0].text, "Report\r\n");
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
 TEST(ResultsCommands, HeaderAndEmptyLocationDoNothing) {
     ResultsWindow w;
     w.view.setText("Combo_Results", dv::kArchiveHeader);
@@ -150,6 +165,23 @@ TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
               "Normal 640x480: the game ran at 800x600");
     const std::string csv = w.dir.read("app/User Results/dvl_120602_191502.csv");
     EXPECT_NE(csv.find("\r\nquake3,Normal,640x480,800,600,1,1260,33.2,37.9,"), std::string::npos) << csv;
+}
+
+TEST(ResultsCommands, NoisyRowsAreNamedWithTheirSpreadInOneWarningAfterTheReport) {
+    ResultsWindow w;
+    w.benchmark();
+    w.dir.write(w.data("dvl_3.lo"), dvtest::classicDump("640", "480", {"25.2", "28.0"}));
+    dv::generateResults(w.app);
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    const dv::MessageSpec& m = w.platform.messages[0];
+    EXPECT_EQ(m.title, "Druvalo");
+    EXPECT_EQ(m.icon, dv::Icon::Exclamation);
+    EXPECT_EQ(m.text,
+              "The runs of these results varied by 3 % or more, so a small difference from another result may be "
+              "chance (running the benchmark again with more runs helps):\r\n\r\n"
+              "Normal 640x480: 25.2, 28.0 fps, runs vary by 7.44 %");
+    // The report itself does not change.
+    EXPECT_EQ(w.view.text("ResultsText").find("vary"), std::string::npos);
 }
 
 TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {

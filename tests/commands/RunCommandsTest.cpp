@@ -66,7 +66,8 @@ public:
         startedCommand = commandLine;
         return startWorks;
     }
-    void shellOpen(const std::string&) override {}
+    bool shellOpen(const std::string&) override { return true; }
+    void showText(const std::string&, const std::string&, const std::string&) override {}
     void sendKeys(const std::string&, bool) override {}
 };
 

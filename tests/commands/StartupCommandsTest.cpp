@@ -243,3 +243,47 @@ TEST(Relocation, CancelledLocateRemovesThePathFileAndEnds) {
     EXPECT_TRUE(f.view.closed);
     EXPECT_FALSE(f.dir.exists("app/Q3_path.ini"));
 }
+
+TEST(Relocation, FolderWithoutPakFilesIsNotKeptAndTheNextStartUsesThePreviousOne) {
+    Fixture f(quake3Profile());
+    f.dir.write("game/baseq3/pak7.pk3");
+    f.dir.write("empty/quake3.exe");
+    const std::string before = f.dir.read("app/Q3_path.ini");
+    startUp(f.app);
+    ASSERT_FALSE(f.view.closed);
+    f.platform.files.push_back(f.dir / "empty/quake3.exe");
+    f.platform.answers.push_back(Answer::Yes);
+    relocateGame(f.app);
+    EXPECT_EQ(f.platform.messages.back().text, "ERROR!  No Quake3 PAK Files Detected!");
+    EXPECT_TRUE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), before);
+
+    // The next start takes the previous folder into use.
+    RecordingPlatform platform;
+    MemoryView view;
+    addStartupControls(view);
+    App again(quake3Profile(), platform, view, f.dir / "app/");
+    startUp(again);
+    EXPECT_FALSE(view.closed);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(view.text("TEXT_BOX_Q3_Path"), f.dir / "game/");
+}
+
+TEST(Discovery, FoundFolderWithoutPakFilesWritesNoPathFile) {
+    struct Case {
+        const char* what;
+        bool fromRegistry;
+    };
+    for (const Case c : {Case{"registry folder confirmed", true}, Case{"located folder confirmed", false}}) {
+        Fixture f(quake3Profile());
+        f.dir.write("game/quake3.exe");
+        std::filesystem::remove(f.dir / "app/Q3_path.ini");
+        if (c.fromRegistry) f.platform.registry = {RegistryValue::Kind::String, f.dir / "game/quake3.exe", 0};
+        else f.platform.files.push_back(f.dir / "game/quake3.exe");
+        f.platform.answers.push_back(Answer::Yes);
+        startUp(f.app);
+        EXPECT_EQ(f.platform.messages.back().text, "ERROR!  No Quake3 PAK Files Detected!") << c.what;
+        EXPECT_TRUE(f.view.closed) << c.what;
+        EXPECT_FALSE(f.dir.exists("app/Q3_path.ini")) << c.what;
+    }
+}

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QPixmap>
 #include <QPointer>
+#include <QWidget>
 #include <filesystem>
 #include <memory>
 
@@ -83,7 +86,7 @@ void addExtraCommands(Harness& h) {
         need(w, 3, "compare A.csv B.csv");
         CompareView* view = openView(h);
         if (!view) {
-            if (!state->own) state->own = std::make_unique<CompareView>(resultsFolder(h));
+            if (!state->own) state->own = std::make_unique<CompareView>(resultsFolder(h), h.profile().id);
             view = state->own.get();
         }
         state->last = view;
@@ -114,6 +117,26 @@ void addExtraCommands(Harness& h) {
             h.event("compare-picture " + quoteText(w[1]) + " width=" + w[2] + " height=" + w[3]);
         else
             h.event("compare-error text=" + quoteText(error));
+    });
+
+    // grab NAME PATH: a PNG of the window (Form1) or of the open window or
+    // dialog named NAME, drawn as it is now, for looking at its layout.
+    h.add("grab", [&h](const Harness::Words& w) {
+        need(w, 3, "grab NAME PATH");
+        QWidget* widget = nullptr;
+        if (h.running() && w[1] == "Form1") widget = &h.form();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (widget) break;
+            if (top->objectName() == QString::fromStdString(w[1]) && top->isVisible()) widget = top;
+        }
+        if (!widget && h.running()) widget = h.form().findChild<QWidget*>(QString::fromStdString(w[1]));
+        if (!widget) throw ScriptError("no window named " + w[1] + " is open");
+        // Lets a page shown just now lay itself out before it is drawn.
+        QApplication::processEvents();
+        QPixmap picture = widget->grab();
+        if (!picture.save(QString::fromStdString(w[2]), "PNG")) throw ScriptError("cannot write " + w[2]);
+        h.event("grab " + quoteText(w[2]) + " width=" + std::to_string(picture.width()) +
+                " height=" + std::to_string(picture.height()));
     });
 
     // compare-choices: what the pickers of the open comparison view offer.

@@ -110,6 +110,11 @@ void Harness::addCoreCommands() {
         if (w[1] != "yes" && w[1] != "no") throw ScriptError("other-instance takes yes or no");
         platform_.setOtherInstance(w[1] == "yes");
     });
+    add("desktop-opens", [this](const Words& w) {
+        need(w, 2, "desktop-opens yes|no");
+        if (w[1] != "yes" && w[1] != "no") throw ScriptError("desktop-opens takes yes or no");
+        platform_.setDesktopOpens(w[1] == "yes");
+    });
     add("clock", [this](const Words& w) {
         need(w, 2, "clock \"YYYY-MM-DD HH:MM:SS\"");
         DateTime t;

@@ -141,6 +141,8 @@ QWidget* miscPage(Builder& b) {
     auto* maintenance = new QVBoxLayout;
     QPushButton* remove = b.button("removedvlfiles", "      Remove all Druvalo Files          From Q3 Directory");
     remove->setMinimumHeight(34);
+    // Room on both sides of the caption.
+    remove->setMinimumWidth(remove->fontMetrics().horizontalAdvance(remove->text()) + 32);
     maintenance->addWidget(remove);
     QPushButton* restore =
         b.button("restoreconfig", "Restore 'Q3config.cfg' from backup", "Take your Q3config backup file and restore it.");

@@ -44,7 +44,7 @@ int digitLimit(const std::string& name) {
 MainWindow::MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
     app_->openCompareView = [this] {
-        auto* view = new CompareView(app_->resultsFolder(), this);
+        auto* view = new CompareView(app_->resultsFolder(), app_->profile.id, this);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };

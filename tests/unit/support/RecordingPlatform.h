@@ -41,7 +41,13 @@ public:
         started.push_back(commandLine + " @ " + folder);
         return startResult;
     }
-    void shellOpen(const std::string& address) override { opened.push_back(address); }
+    bool shellOpen(const std::string& address) override {
+        opened.push_back(address);
+        return shellOpenResult;
+    }
+    void showText(const std::string& title, const std::string& path, const std::string& text) override {
+        viewed.push_back({title, path, text});
+    }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
 
     std::vector<MessageSpec> messages;
@@ -56,6 +62,11 @@ public:
     std::vector<std::string> started;
     bool startResult = true;
     std::vector<std::string> opened;
+    bool shellOpenResult = true;
+    struct Viewed {
+        std::string title, path, text;
+    };
+    std::vector<Viewed> viewed;
     std::vector<std::pair<std::string, bool>> keystrokes;
 };
 
