@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/MachineInfo.h"
+
 namespace dv {
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -79,6 +81,8 @@ public:
     virtual void showText(const std::string& title, const std::string& path, const std::string& text) = 0;
     // Types `keys` (send-keys notation) into the foreground program.
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
+    // The machine this program runs on (see readMachineInfo).
+    virtual MachineInfo machine() { return readMachineInfo(); }
 
     // Starts a program to be watched; nullptr when it could not be started.
     virtual std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,

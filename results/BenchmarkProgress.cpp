@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "run/DetailPreset.h"
+#include "run/ExtraSizes.h"
 #include "settings/Choices.h"
 
 namespace dv {
@@ -14,13 +15,15 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The video mode and run of "dvl_M.ext" / "dvl_M_R.ext"; false for other names.
-bool modeAndRun(const std::string& name, int& mode, int& run) {
+// The resolution's key and the run of "dvl_K.ext" / "dvl_K_R.ext": K a video
+// mode or an extra size ("1920x1080"); false for other names.
+bool keyAndRun(const std::string& name, std::string& key, int& run) {
     if (name.rfind("dvl_", 0) != 0) return false;
     std::size_t dot = name.find('.', 4);
     std::string body = name.substr(4, dot == std::string::npos ? std::string::npos : dot - 4);
     std::size_t bar = body.find('_');
-    std::string m = body.substr(0, bar), r = bar == std::string::npos ? "" : body.substr(bar + 1);
+    std::string r = bar == std::string::npos ? "" : body.substr(bar + 1);
+    key = body.substr(0, bar);
     auto number = [](const std::string& t, int& out) {
         if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
@@ -28,7 +31,20 @@ bool modeAndRun(const std::string& name, int& mode, int& run) {
         return true;
     };
     run = 0;
-    return number(m, mode) && (r.empty() || number(r, run));
+    return r.empty() || number(r, run);
+}
+
+// The report name of a key: a video mode's, or the extra size itself; empty
+// for any other text.
+std::string resolutionOf(const std::string& key) {
+    for (const Resolution& r : resolutions())
+        if (std::to_string(r.mode) == key) return r.reportName;
+    std::vector<ExtraSize> sizes;
+    std::string error;
+    if (key.find_first_of(", ") == std::string::npos && parseExtraSizes(key, sizes, error) && sizes.size() == 1 &&
+        sizes.front().name() == key)
+        return key;
+    return {};
 }
 
 } // namespace
@@ -41,10 +57,14 @@ std::vector<BenchmarkStep> benchmarkSteps(const std::vector<std::string>& dumpLi
         s.dumpName = name;
         for (const DetailPreset& p : detailPresets())
             if (endsWith(name, p.dumpExtension)) s.preset = p.setupName;
-        int mode = -1, run = 0;
-        if (modeAndRun(name, mode, run)) {
-            for (const Resolution& r : resolutions())
-                if (r.mode == mode) s.resolution = r.reportName;
+        std::string key;
+        int run = 0;
+        if (keyAndRun(name, key, run)) {
+            s.resolution = resolutionOf(key);
+            // The run counts for a video mode number (known or not) and an extra size.
+            const bool modeNumber = !key.empty() && key.size() <= 2 &&
+                                    key.find_first_not_of("0123456789") == std::string::npos;
+            if (!modeNumber && s.resolution.empty()) run = 0;
         }
         if (grouped) {
             s.firstRun = 1;

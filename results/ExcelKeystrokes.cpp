@@ -5,6 +5,7 @@
 #include "results/DecimalMath.h"
 #include "results/DumpTable.h"
 #include "results/SetupRecord.h"
+#include "results/SystemInfo.h"
 #include "results/TrimBlanks.h"
 #include "run/DetailPreset.h"
 
@@ -29,10 +30,12 @@ DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup)
     std::vector<std::string> lines;
     if (!readLines(dataPath + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
-    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs);
+    const std::size_t extraRows = extraSizeRows(setup);
+    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs, extraRows);
+    const std::size_t most = (kMostResolutions + extraRows) * kMostRuns;
     for (std::size_t p = 0; p < table.presets.size(); ++p)
-        if (table.presets[p].listed > kMostPerRunDumps)
-            throw Stop{std::string("the dump list names more than ") + std::to_string(kMostPerRunDumps) +
+        if (table.presets[p].listed > most)
+            throw Stop{std::string("the dump list names more than ") + std::to_string(most) +
                        " dumps for the " + detailPresets()[p].setupName + " settings."};
     readDumps(table, dataPath);
     return table;
@@ -40,7 +43,7 @@ DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup)
 
 class Builder {
 public:
-    explicit Builder(const std::string& dataPath) : data_(dataPath) {}
+    Builder(const std::string& dataPath, const MachineInfo& machine) : data_(dataPath), machine_(machine) {}
 
     ExcelKeystrokes build() {
         ExcelKeystrokes out;
@@ -59,6 +62,7 @@ public:
                 else
                     perRunRows(table.presets[p], setup.runs);
             }
+            measuredOn(table);
         } catch (const Stop& stop) {
             out.failure = stop.why;
         }
@@ -179,7 +183,37 @@ private:
         nextRow(false);  // past the last slot or an empty one
     }
 
+    // The driver lines of the first dump and the machine, below the sections;
+    // nothing when the dump names no driver.
+    void measuredOn(const DumpTable& table) {
+        SystemInfo system;
+        for (const auto& preset : table.presets) {
+            if (preset.rows.empty()) continue;
+            const ListedDump& first = preset.rows.front().dumps.front();
+            std::string text;
+            if (first.found && readFile(data_ + first.fileName, text)) readGlLines(text, system);
+            break;
+        }
+        if (!system.recorded()) return;
+        takeMachine(machine_, system);
+        nextRow();
+        key("MEASURED ON:");
+        nextRow();
+        const std::pair<const char*, std::string> lines[] = {
+            {"     Graphics: ", system.glRenderer},
+            {"     Driver: ", trimBlanks(system.glVendor + " " + system.glVersion)},
+            {"     Processor: ", system.cpu + (system.cores.empty() ? "" : " (" + system.cores + " cores)")},
+            {"     Memory: ", system.memory},
+            {"     System: ", system.os}};
+        for (const auto& [label, value] : lines) {
+            if (value.empty()) continue;
+            key(label + sendKeysLiteral(value));
+            nextRow();
+        }
+    }
+
     std::string data_;
+    MachineInfo machine_;
     std::vector<Keystroke> keys_;
 };
 
@@ -201,6 +235,8 @@ std::string sendKeysLiteral(const std::string& text) {
     return out;
 }
 
-ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath) { return Builder(dataPath).build(); }
+ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath, const MachineInfo& machine) {
+    return Builder(dataPath, machine).build();
+}
 
 } // namespace dv

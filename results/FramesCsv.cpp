@@ -1,6 +1,7 @@
 #include "results/FramesCsv.h"
 
 #include <cctype>
+#include <map>
 
 #include "platform/FileSystem.h"
 #include "results/RawDataCsv.h"
@@ -66,10 +67,9 @@ std::optional<FileFailure> keepFramesFile(const TimedBenchmark& bench, const std
 
 bool readFramesCsv(const std::string& text, FramesFile& out, std::string& error) {
     out = FramesFile{};
-    CsvTable table;
-    if (!readCsvTable(text, columns(), table, error)) return false;
-    const auto& recs = table.records;
-    const auto& col = table.columns;
+    std::vector<std::vector<std::string>> recs;
+    std::map<std::string, std::size_t> col;
+    if (!splitCsv(text, recs, error) || !csvColumns(recs, columns(), col, error)) return false;
     const std::size_t width = recs[0].size();
     for (std::size_t li = 1; li < recs.size(); ++li) {
         const auto& r = recs[li];

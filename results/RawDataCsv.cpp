@@ -37,8 +37,16 @@ std::string csvRecord(const std::vector<std::string>& fields) {
     return out + "\r\n";
 }
 
+namespace {
+
+constexpr const char* kSystemMark = "#system";
+
+} // namespace
+
 std::string rawDataCsv(const TimedBenchmark& bench) {
     std::string out;
+    if (bench.system.recorded())
+        for (const auto& [key, value] : systemFields(bench.system)) out += csvRecord({kSystemMark, key, value});
     const bool logs = hasFrameLogs(bench);
     std::vector<std::string> header = rawDataColumns();
     if (logs) header.insert(header.end(), frameColumns().begin(), frameColumns().end());
@@ -146,18 +154,16 @@ bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& re
     return true;
 }
 
-bool readCsvTable(const std::string& text, const std::vector<std::string>& required, CsvTable& out,
-                  std::string& error) {
-    out = CsvTable{};
-    if (!splitCsv(text, out.records, error)) return false;
-    if (out.records.empty()) {
+bool csvColumns(const std::vector<std::vector<std::string>>& records, const std::vector<std::string>& required,
+                std::map<std::string, std::size_t>& columns, std::string& error) {
+    columns.clear();
+    if (records.empty()) {
         error = "the file is empty";
         return false;
     }
-    const auto& header = out.records[0];
-    for (std::size_t i = 0; i < header.size(); ++i) out.columns.emplace(header[i], i);
+    for (std::size_t i = 0; i < records[0].size(); ++i) columns.emplace(records[0][i], i);
     for (const auto& need : required)
-        if (!out.columns.count(need)) {
+        if (!columns.count(need)) {
             error = "the header has no column \"" + need + "\"";
             return false;
         }
@@ -166,18 +172,29 @@ bool readCsvTable(const std::string& text, const std::vector<std::string>& requi
 
 bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error) {
     out = TimedBenchmark{};
-    CsvTable table;
-    if (!readCsvTable(text, {"edition", "preset", "resolution", "width", "height", "run", "fps"}, table, error))
+    std::vector<std::vector<std::string>> recs;
+    if (!splitCsv(text, recs, error)) return false;
+    // The system block, when there is one, stands before the header.
+    std::size_t head = 0;
+    for (; head < recs.size() && !recs[head].empty() && recs[head][0] == kSystemMark; ++head) {
+        const auto& r = recs[head];
+        if (r.size() != 3) {
+            error = "record " + std::to_string(head + 1) + " is no system line (" + kSystemMark + ",KEY,VALUE)";
+            return false;
+        }
+        setSystemField(out.system, r[1], r[2]);  // keys this version does not know are passed over
+    }
+    if (head > 0) recs.erase(recs.begin(), recs.begin() + static_cast<long>(head));
+    std::map<std::string, std::size_t> col;
+    if (!csvColumns(recs, {"edition", "preset", "resolution", "width", "height", "run", "fps"}, col, error))
         return false;
-    const auto& recs = table.records;
-    const auto& col = table.columns;
     const std::size_t width = recs[0].size();
     int prevRun = 0;
     for (std::size_t li = 1; li < recs.size(); ++li) {
         const auto& r = recs[li];
         if (r.size() == 1 && r[0].empty()) continue;  // a blank line
         if (r.size() != width) {
-            error = "record " + std::to_string(li + 1) + " has " + std::to_string(r.size()) +
+            error = "record " + std::to_string(li + 1 + head) + " has " + std::to_string(r.size()) +
                     " fields, the header has " + std::to_string(width);
             return false;
         }
@@ -192,7 +209,7 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
             run = 0;
         }
         if (run < 1) {
-            error = "record " + std::to_string(li + 1) + ": the run number is not a positive number";
+            error = "record " + std::to_string(li + 1 + head) + ": the run number is not a positive number";
             return false;
         }
         if (out.edition.empty()) out.edition = get("edition");

@@ -11,6 +11,11 @@
 // (1 when the coefficient of variation is 3 % or more). The row's figures are
 // blank for a row with fewer than two values. When any run has a frame-time
 // log, the frame-time columns of results/FrameColumns.h follow.
+//
+// When the benchmark's dumps named the graphics driver, a block of lines
+// "#system,KEY,VALUE" comes before the header line: gl_vendor, gl_renderer,
+// gl_version, cpu, cores, memory, os (see SystemInfo). Without it the file is
+// as it always was.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +35,8 @@ std::string rawDataCsv(const TimedBenchmark& bench);
 
 // Reads the bytes of a raw-data file back into rows (the row's stored spread
 // is not needed: it follows from the runs). Columns are found by their header
-// names, so files with extra columns read too. Returns false with a short
+// names, so files with extra columns read too; the "#system" block before the
+// header, when there is one, fills out.system. Returns false with a short
 // reason in `error` when the text is not such a file.
 bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error);
 
@@ -42,18 +48,11 @@ std::string rawDataFileName(const std::string& reportName);
 // leading UTF-8 byte-order mark are accepted). False on an unterminated quote.
 bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& records, std::string& error);
 
-// A CSV text's records under its header line, and where each header name
-// stands.
-struct CsvTable {
-    std::vector<std::vector<std::string>> records;  // the header is records[0]
-    std::map<std::string, std::size_t> columns;     // header name -> place
-};
-
-// Splits `text` (see splitCsv) and checks that its header names every one of
-// `required`. False with a short reason in `error` otherwise: the file is
-// empty, or the header has no column "NAME".
-bool readCsvTable(const std::string& text, const std::vector<std::string>& required, CsvTable& out,
-                  std::string& error);
+// Where each name of a CSV header (`records[0]`, see splitCsv) stands. False
+// with a short reason in `error` when there is no header (the file is empty)
+// or it lacks one of `required` (the header has no column "NAME").
+bool csvColumns(const std::vector<std::vector<std::string>>& records, const std::vector<std::string>& required,
+                std::map<std::string, std::size_t>& columns, std::string& error);
 
 // One field, quoted when it needs to be.
 std::string csvField(const std::string& value);

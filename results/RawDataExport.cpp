@@ -1,6 +1,7 @@
 #include "results/RawDataExport.h"
 
 #include "platform/FileSystem.h"
+#include "results/ConsoleDump.h"
 #include "results/NoisyRows.h"
 #include "results/RawDataCsv.h"
 #include "results/ResolutionCheck.h"
@@ -29,9 +30,25 @@ TimedBenchmark timedBenchmarkOf(const BenchmarkResults& results, const std::stri
     return bench;
 }
 
+SystemInfo benchmarkSystem(const BenchmarkResults& results, const std::string& dataPath, const MachineInfo& machine) {
+    SystemInfo system;
+    takeMachine(machine, system);
+    for (const auto& p : results.presets)
+        for (const auto& r : p.rows) {
+            if (r.modeDump.empty()) continue;
+            std::string name = dumpFileName(dataPath, r.modeDump, true), text;
+            if (name.empty() || !readFile(dataPath + name, text)) continue;
+            readGlLines(text, system);
+            return system;
+        }
+    return system;
+}
+
 RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& edition,
-                           const std::string& resultsFolder, const std::string& reportName) {
+                           const std::string& resultsFolder, const std::string& reportName,
+                           const SystemInfo& system) {
     TimedBenchmark bench = timedBenchmarkOf(results, edition);
+    bench.system = system;
     RawDataOutcome out;
     const std::string name = rawDataFileName(reportName);
     out.path = resultsFolder + name;

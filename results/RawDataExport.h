@@ -10,6 +10,7 @@
 
 #include "platform/FileFailure.h"
 #include "results/BenchmarkResults.h"
+#include "results/SystemInfo.h"
 #include "results/TimedRows.h"
 
 namespace dv {
@@ -25,9 +26,15 @@ struct RawDataOutcome {
 };
 
 // Writes `resultsFolder` + rawDataFileName(reportName) for `edition` (the
-// profile id) and checks each row's screen size. A file that cannot be
-// written is returned as a failure; the check is made either way.
+// profile id), with `system` (see benchmarkSystem), and checks each row's
+// screen size. A file that cannot be written is returned as a failure; the
+// check is made either way.
 RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& edition,
-                           const std::string& resultsFolder, const std::string& reportName);
+                           const std::string& resultsFolder, const std::string& reportName,
+                           const SystemInfo& system = {});
+
+// The system a benchmark ran on: the driver lines of its first dump in
+// `dataPath` (the first row's, in report order) and `machine`.
+SystemInfo benchmarkSystem(const BenchmarkResults& results, const std::string& dataPath, const MachineInfo& machine);
 
 } // namespace dv

@@ -8,8 +8,8 @@ constexpr const char* kLogTail = "_ft.txt";
 
 } // namespace
 
-std::string frameLogName(int mode, int run, const std::string& dumpExtension) {
-    return "dvl_" + std::to_string(mode) + "_" + std::to_string(run) + dumpExtension + kLogTail;
+std::string frameLogName(const std::string& stepKey, int run, const std::string& dumpExtension) {
+    return "dvl_" + stepKey + "_" + std::to_string(run) + dumpExtension + kLogTail;
 }
 
 std::string frameLogNameForEntry(const std::string& listEntry, bool grouped, int run) {

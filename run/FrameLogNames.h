@@ -12,9 +12,10 @@ namespace dv {
 
 inline constexpr const char* kFrameLogCvar = "cl_timedemoLog";
 
-// The log of run `run` (from 1) of video mode `mode` for the preset whose
-// dumps end in `dumpExtension` (".lo").
-std::string frameLogName(int mode, int run, const std::string& dumpExtension);
+// The log of run `run` (from 1) of the resolution step `stepKey` (a video
+// mode, "3", or a custom size, "480x270", as the dump names have it) for the
+// preset whose dumps end in `dumpExtension` (".lo").
+std::string frameLogName(const std::string& stepKey, int run, const std::string& dumpExtension);
 
 // The same name from a dump-list entry: a per-run entry ("dvl_3_1.lo")
 // already names its run; a grouped entry ("dvl_3.lo") holds every run of its

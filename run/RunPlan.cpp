@@ -21,9 +21,24 @@ RunPlan makeRunPlan(const SettingsModel& s, const GameProfile& profile) {
     p.perRunDumps = !s.on("ThreeDump");
     p.loop = s.on("dloop");
     p.txtDumps = s.on("opt_txtdumps");
+    if (p.txtDumps && s.on("opt_wide") && !parseExtraSizes(s.text("opt_widelist"), p.extraSizes, p.extraSizesProblem))
+        p.extraSizes.clear();
     p.demo = demoNameOf(demoEntryToRun(s));
     p.prologue = profile.masterPrologue;
     return p;
+}
+
+std::vector<ResolutionStep> resolutionSteps(const RunPlan& plan) {
+    std::vector<ResolutionStep> steps;
+    for (int m : plan.modes)
+        steps.push_back({std::to_string(m), "r_mode " + std::to_string(m),
+                         resolutions()[static_cast<std::size_t>(m)].reportName});
+    for (const ExtraSize& e : plan.extraSizes)
+        steps.push_back({e.name(),
+                         "r_mode -1; r_customwidth " + std::to_string(e.width) + "; r_customheight " +
+                             std::to_string(e.height),
+                         e.name()});
+    return steps;
 }
 
 std::string gameCommandLine(const GameProfile& profile, const RunPlan& plan) {

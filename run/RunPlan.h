@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "profile/GameProfile.h"
+#include "run/ExtraSizes.h"
 #include "run/DetailPreset.h"
 #include "settings/SettingsModel.h"
 
@@ -13,6 +14,10 @@ namespace dv {
 
 struct RunPlan {
     std::vector<int> modes;                // checked video modes, 0 to 11 in order
+    // Sizes run after the modes with "r_mode -1", for engines that save
+    // dumps as .txt ("opt_txtdumps" and "opt_wide" checked); empty otherwise.
+    std::vector<ExtraSize> extraSizes;
+    std::string extraSizesProblem;         // why "opt_widelist" could not be read; empty when it could
     std::vector<DetailPresetId> presets;   // checked presets, Normal to Custom
     int runs = 3;                          // 1, 2 or 3
     bool perRunDumps = false;              // one result per dump ("Option1")
@@ -30,6 +35,17 @@ std::string demoEntryToRun(const SettingsModel& settings);
 std::string demoNameOf(const std::string& entry);
 
 RunPlan makeRunPlan(const SettingsModel& settings, const GameProfile& profile);
+
+// One resolution step of the plan's loop, in the order they run: the modes,
+// then the extra sizes. `key` names its script variables and dumps ("3",
+// "1920x1080"); `modeCommand` sets the screen size before vid_restart;
+// `reportName` is its name in the setup record.
+struct ResolutionStep {
+    std::string key;
+    std::string modeCommand;
+    std::string reportName;
+};
+std::vector<ResolutionStep> resolutionSteps(const RunPlan& plan);
 
 // The command line that starts the game on the plan: the launch executable,
 // " +exec " and the first preset's config. The plan must have a preset.

@@ -59,8 +59,9 @@ bool showReport(App& app, const std::string& path) {
 // Keeps the raw data beside the archived report; one message lists the rows
 // measured at the wrong size, another the rows whose runs varied too much,
 // when there are any.
-void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
-    RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName);
+void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName,
+                              const SystemInfo& system) {
+    RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName, system);
     if (kept.failure)
         app.say("The raw data file " + kept.path + " could not be written (" + kept.failure->reason + ").");
 
@@ -165,6 +166,8 @@ void generateResults(App& app) {
     }
 
     BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, data));
+    // Read before the dumps are removed.
+    const SystemInfo system = benchmarkSystem(results, data, app.platform.machine());
     const std::string reportName = app.profile.reportPrefix + setup.resultFile;
     const std::string working = data + reportName;
     reportStop(app, results);
@@ -187,13 +190,14 @@ void generateResults(App& app) {
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
     std::vector<FrameLogProblem> frameLogProblems = readFrameLogs(results, data);
-    keepRawDataAndCheckSizes(app, results, reportName);
+    keepRawDataAndCheckSizes(app, results, reportName, system);
     keepFrameTimes(app, results, reportName, frameLogProblems);
 
     std::string restored = restoreConfig(app);
     // The working copy is kept when it is the only copy of the report.
     std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
-    app.say(restored + "\r\n\r\n" + removed);
+    std::string measured = system.recorded() ? "\r\n\r\nMeasured on " + systemSummary(system) + "." : "";
+    app.say(restored + "\r\n\r\n" + removed + measured);
 }
 
 void showArchivedReport(App& app) {

@@ -58,7 +58,11 @@ void runBenchmark(App& app) {
         app.say("! NO CONFIG FILES SELECTED !");
         return;
     }
-    if (plan.modes.empty()) {
+    if (!plan.extraSizesProblem.empty()) {
+        app.say(plan.extraSizesProblem);
+        return;
+    }
+    if (plan.modes.empty() && plan.extraSizes.empty()) {
         app.say("! NO RESOLUTIONS SELECTED !");
         return;
     }

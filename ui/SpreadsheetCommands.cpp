@@ -109,7 +109,7 @@ void exportToSpreadsheet(App& app) {
     }
     app.say(app.profile.configRestoredLine);
 
-    ExcelKeystrokes list = buildExcelKeystrokes(data);
+    ExcelKeystrokes list = buildExcelKeystrokes(data, app.platform.machine());
     if (list.keys.empty()) {  // a setup record that cannot be used: nothing to type, nothing to open
         app.say(kStopped + list.failure);
         return;

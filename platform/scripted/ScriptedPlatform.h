@@ -66,6 +66,8 @@ public:
     bool shellOpen(const std::string& address) override;
     void showText(const std::string& title, const std::string& path, const std::string& text) override;
     void sendKeys(const std::string& keys, bool wait) override;
+    // A fixed machine, so transcripts and files do not depend on the one running the tests.
+    MachineInfo machine() override { return {"Scripted CPU 3.0GHz", 4, 8192, "Scripted OS 1.0"}; }
     std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
                                                  const std::string& workingFolder) override;
     double seconds() override { return seconds_; }

@@ -114,7 +114,8 @@ TEST(ResultsCommands, ReportThatCannotBeArchivedKeepsItsWorkingCopy) {
         EXPECT_FALSE(w.dir.exists(w.data(f))) << f;
     EXPECT_EQ(w.lastMessage(),
               "q3config.bak has been restored to q3config.cfg\r\n\r\nThe other Druvalo files have been removed.\r\n"
-              "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + ".");
+              "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + "." +
+                  "\r\n\r\nMeasured on Test on Test CPU (2 cores, 4.0 GB).");
 }
 
 TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
@@ -197,8 +198,22 @@ TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
               0u)
         << w.platform.messages[0].text;
     EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
+    // The fixture's dumps name their driver ("GL_RENDERER: Test"); the message says what was measured on.
     EXPECT_EQ(w.lastMessage(), "q3config.bak has been restored to q3config.cfg\r\n\r\nAll Druvalo related files have "
-                               "been removed from your Quake3 Directory.");
+                               "been removed from your Quake3 Directory.\r\n\r\nMeasured on Test on Test CPU (2 "
+                               "cores, 4.0 GB).");
 }
 
 } // namespace
+
+TEST(ResultsCommands, RawDataKeepsTheSystemTheFirstDumpNamed) {
+    ResultsWindow w;
+    w.benchmark();
+    dv::generateResults(w.app);
+    const std::string csv = w.dir.read("app/User Results/dvl_120602_191502.csv");
+    EXPECT_EQ(csv.substr(0, csv.find("edition,")),
+              "#system,gl_vendor,Test\r\n#system,gl_renderer,Test\r\n#system,gl_version,\r\n#system,cpu,Test CPU\r\n"
+              "#system,cores,2\r\n#system,memory,4.0 GB\r\n#system,os,Test OS\r\n");
+    // The report itself names no system.
+    EXPECT_EQ(w.view.text("ResultsText").find("Test CPU"), std::string::npos);
+}

@@ -26,8 +26,12 @@ TEST(BenchmarkProgress, StepsNamePresetResolutionAndRuns) {
     EXPECT_EQ(stepText(grouped[1], 3), "Custom, 856x480, runs 1 to 3");
     EXPECT_EQ(stepText(benchmarkSteps({"dvl_9.max"}, true, 1)[0], 1), "Maximum, 1600x1200, run 1 of 1");
 
+    // Extra sizes (r_mode -1) are steps like the video modes.
+    EXPECT_EQ(stepText(benchmarkSteps({"dvl_1920x1080_2.lo"}, false, 3)[0], 3), "Normal, 1920x1080, run 2 of 3");
+    EXPECT_EQ(stepText(benchmarkSteps({"dvl_2560x1440.hi"}, true, 2)[0], 2), "High, 2560x1440, runs 1 to 2");
+
     // A name that is none of the benchmark's shows as it stands.
-    for (const char* odd : {"notes.txt", "dvl_x.lo", "dvl_3.zz", "dvl_99.lo"})
+    for (const char* odd : {"notes.txt", "dvl_x.lo", "dvl_3.zz", "dvl_99.lo", "dvl_1600x1200.lo", "dvl_10x10.lo"})
         EXPECT_EQ(stepText(benchmarkSteps({odd}, true, 1)[0], 1), odd);
 }
 

@@ -104,6 +104,27 @@ TEST(Gamesim, ModernEngineSavesOnlyTxtDumps) {
     EXPECT_NE(line.find(" fps "), std::string::npos) << line;
 }
 
+TEST(Gamesim, ModeMinusOneTakesTheCustomSizeAndGlLinesFollowTheModeLine) {
+    GameFolder g;
+    g.dir.write("gamesim.ini", "--modern\n");
+    g.file("t.cfg",
+           "timedemo 1\nr_mode -1; r_customwidth 1920; r_customheight 1080; wait; vid_restart; clear\n"
+           "set nextdemo \"condump c.txt; quit\"; r_customwidth 333; demo x\n");
+    // Without --gl no driver lines; the size is taken at vid_restart, not later.
+    EXPECT_EQ(g.run("+exec t.cfg"), 0);
+    std::string dump = g.read("c.txt");
+    EXPECT_NE(dump.find("MODE: -1, 1920 x 1080 fullscreen hz:N/A\n"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("GL_"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(" frames "), std::string::npos) << dump;
+
+    EXPECT_EQ(g.run("+exec t.cfg \"--gl\" \"Stand-in GPU, 2 cores\""), 0);
+    dump = g.read("c.txt");
+    EXPECT_NE(dump.find("MODE: -1, 1920 x 1080 fullscreen hz:N/A\nGL_VENDOR: gamesim\n"
+                        "GL_RENDERER: Stand-in GPU, 2 cores\nGL_VERSION: 2.1 gamesim\n"),
+              std::string::npos)
+        << dump;
+}
+
 TEST(Gamesim, QuitWritesTheArchivedCvarsOfItsEdition) {
     GameFolder g("WolfMP.exe", "Main");
     g.file("wolfconfig_mp.cfg", "seta name \"Wolf\"\nbind x \"echo hi\"\n");

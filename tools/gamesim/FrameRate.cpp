@@ -70,6 +70,18 @@ std::string classicResultLine(const TimedPlay& t) {
     return buf;
 }
 
+std::string modernResultLine(const TimedPlay& t) {
+    double avg = static_cast<double>(t.milliseconds) / static_cast<double>(t.frames);
+    long minTime = std::max(1L, static_cast<long>(avg * 0.5));
+    long maxTime = static_cast<long>(avg * 8.0) + 1;
+    double stddev = avg * 0.8;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%ld frames %3.1f seconds %3.1f fps %ld.0/%.1f/%ld.0/%.1f ms", t.frames,
+                  t.milliseconds / 1000.0, t.frames * 1000.0 / static_cast<double>(t.milliseconds), minTime,
+                  avg, maxTime, stddev);
+    return buf;
+}
+
 std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play, const Stutter& stutter) {
     // 64-bit throughout: a play may have ten million frames (long is 32 bits
     // on Windows).

@@ -37,9 +37,13 @@ std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play
 
 // "1260 frames, 33.2 seconds: 37.9 fps"
 std::string classicResultLine(const TimedPlay& t);
-// "1260 frames 33.2 seconds 37.9 fps 14.0/26.4/211.0/21.1 ms": min, average,
-// max and standard deviation of the frame times, as the engine works them out
-// (the standard deviation over the logged times, each capped at 255 ms).
+// "1260 frames 33.2 seconds 37.9 fps 14.0/26.4/211.0/21.1 ms", with min, max
+// and standard deviation made up from the average (the stand-in's usual line
+// when it keeps no frame times).
+std::string modernResultLine(const TimedPlay& t);
+// The same line with min, average, max and standard deviation of the frame
+// times, as the engine works them out (the standard deviation over the logged
+// times, each capped at 255 ms).
 std::string modernResultLine(const TimedPlay& t, const std::vector<int>& frameTimes);
 
 // The engine keeps at most this many frame times, in a ring, each capped.

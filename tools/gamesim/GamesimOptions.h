@@ -20,6 +20,8 @@ struct Options {
     long maxPlays = 500;        // demo plays before the stand-in stops like an interrupted game
     long demoFrames = 1260;     // frames of every demo
     std::map<int, std::pair<int, int>> wrongModes;  // mode -> reported width, height
+    std::map<std::pair<int, int>, std::pair<int, int>> wrongSizes;  // custom size -> reported size
+    std::string glRenderer;     // printed as GL_RENDERER (with GL_VENDOR, GL_VERSION) at video starts; empty: none
     bool timedemoLog = false;   // write the frame-time log cl_timedemoLog names (with modern)
     Stutter stutter;            // frames of every timed play that take longer
     bool echo = false;          // copy the console to standard output

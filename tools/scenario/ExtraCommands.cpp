@@ -105,6 +105,7 @@ void addExtraCommands(Harness& h) {
             if (!r.low1A.empty() || !r.low1B.empty())
                 h.event("compare-low preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
                         " a=" + quoteText(r.low1A) + " b=" + quoteText(r.low1B));
+        for (const auto& line : view->systemLines()) h.event("compare-system text=" + quoteText(line));
     });
 
     // compare-picture PATH W H: the chart of the last comparison as a PNG.

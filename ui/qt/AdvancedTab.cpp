@@ -136,6 +136,12 @@ QWidget* miscPage(Builder& b) {
     stuck->addWidget(minutes);
     stuck->addStretch(1);
     ll->addLayout(stuck);
+    ll->addWidget(b.check("opt_wide", "With .txt dumps, also run these screen sizes after the others:",
+                          "Current engines take any size (r_mode -1 with r_customwidth and r_customheight).  "
+                          "Each size runs after the checked resolutions, in every checked preset."));
+    ll->addWidget(b.choiceText("opt_widelist", true,
+                               "Widths and heights as WIDTHxHEIGHT, separated by commas, for example "
+                               "1280x720, 1920x1080, 2560x1440, 3840x2160 (at most eight sizes)."));
     grid->addWidget(loop, 1, 0);
 
     auto* maintenance = new QVBoxLayout;

@@ -118,6 +118,7 @@ void CompareView::comparePicked() {
 
 bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     rows_.clear();
+    systemLines_.clear();
     nameA_ = resultLabel(pathA);
     nameB_ = resultLabel(pathB);
     for (auto [box, path] : {std::pair{pickA_, pathA}, std::pair{pickB_, pathB}}) {
@@ -140,6 +141,9 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
         note += " 1% low: the frame rate over the slowest 1% of the row's frames, from frame-time logs in "
                 "whole milliseconds.";
     if (a.edition != b.edition) note = q("Note: A is from " + a.edition + ", B from " + b.edition + ". ") + note;
+    // What each side ran on, when the raw data recorded it.
+    systemLines_ = systemNotes(a, b);
+    for (const std::string& line : systemLines_) note += "\n" + q(line);
     status_->setText(note);
     showFigures(true);
     return true;

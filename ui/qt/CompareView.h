@@ -33,6 +33,8 @@ public:
     bool compare(const std::string& pathA, const std::string& pathB);
 
     const std::vector<ComparisonRow>& rows() const { return rows_; }
+    // What each side was measured on, as shown under the figures (see systemNotes).
+    const std::vector<std::string>& systemLines() const { return systemLines_; }
     std::string nameA() const { return nameA_; }
     std::string nameB() const { return nameB_; }
     std::string status() const;
@@ -58,6 +60,7 @@ private:
 
     std::vector<std::string> choices_;
     std::vector<ComparisonRow> rows_;
+    std::vector<std::string> systemLines_;
     std::string nameA_, nameB_;
     QComboBox* pickA_ = nullptr;
     QComboBox* pickB_ = nullptr;

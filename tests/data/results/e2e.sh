@@ -102,7 +102,7 @@ e2e_log_figures() {
 }
 
 # e2e_check_frames CSV FRAMES LOG...: each LOG (as the game wrote it, in the
-# order of the raw-data file's runs) begins with "# " and its run's result
+# order of the raw-data file's runs; its system lines are passed over) begins with "# " and its run's result
 # line; its figures are that run's frame-time columns of CSV; its times are
 # that run's lines of the frames file FRAMES, in order.
 e2e_check_frames() {
@@ -112,7 +112,7 @@ e2e_check_frames() {
   for log in "$@"; do
     line=$((line + 1))
     [ -f "$log" ] || { echo "no frame-time log $log"; return 1; }
-    run=$(tr -d '\r' <"$csv" | sed -n "${line}p")
+    run=$(tr -d '\r' <"$csv" | grep -v '^#system,' | sed -n "${line}p")
     fields=$(printf '%s\n' "$run" | cut -d, -f17-25)
     want=$(e2e_log_figures "$log")
     [ "$fields" = "$want" ] || { echo "$log: raw data has $fields, the log gives $want"; return 1; }

@@ -49,6 +49,7 @@ public:
         viewed.push_back({title, path, text});
     }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
+    MachineInfo machine() override { return machineInfo; }
 
     std::vector<MessageSpec> messages;
     std::deque<Answer> answers;
@@ -58,6 +59,7 @@ public:
     std::deque<std::string> files;
     RegistryValue registry;
     DateTime clock;
+    MachineInfo machineInfo{"Test CPU", 2, 4096, "Test OS"};
     bool otherInstance = false;
     std::vector<std::string> started;
     bool startResult = true;
