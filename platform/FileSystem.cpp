@@ -124,6 +124,31 @@ bool readLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
+bool readFirstLines(const std::string& path, std::size_t count, std::size_t maxBytes, std::vector<std::string>& lines) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fsPath(path), ec)) return false;
+    std::ifstream in(fsPath(path), std::ios::binary);
+    if (!in) return false;
+    std::string text;
+    std::size_t breaks = 0;
+    char buffer[4096];
+    // Reads on until one line more than asked has begun.
+    while (text.size() < maxBytes && breaks <= count) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, maxBytes - text.size())));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        // Line ends: LF, and a CR not followed by LF. A CR at the end of the
+        // chunk is not counted; undercounting only reads a little more.
+        for (std::size_t i = 0; i < got; ++i)
+            if (buffer[i] == '\n' || (buffer[i] == '\r' && i + 1 < got && buffer[i + 1] != '\n')) ++breaks;
+        text.append(buffer, got);
+    }
+    if (in.bad()) return false;
+    lines = splitLines(text);
+    if (lines.size() > count) lines.resize(count);
+    return true;
+}
+
 std::string joinCrlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {

@@ -83,6 +83,9 @@ public:
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
     // The machine this program runs on (see readMachineInfo).
     virtual MachineInfo machine() { return readMachineInfo(); }
+    // The root folder under which the distribution installs its packages
+    // ("/"), where installed games are looked for; empty for none.
+    virtual std::string systemRoot() { return {}; }
 
     // Starts a program to be watched; nullptr when it could not be started.
     virtual std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,

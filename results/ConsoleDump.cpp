@@ -1,9 +1,12 @@
 #include "results/ConsoleDump.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 namespace dv {
 
@@ -127,6 +130,16 @@ bool readConsoleDump(const std::string& dataPath, const std::string& listName, b
                      std::string* fileName) {
     std::string name = dumpFileName(dataPath, listName, txtFallback);
     if (name.empty()) return false;
+    // Checked before reading, so a huge file never costs its size in memory.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(fsPath(dataPath + name), ec);
+    if (!ec && size > kLargestDumpBytes) {
+        out = ConsoleDump{};
+        out.refused = "it is " + std::to_string(size) + " bytes, larger than any console dump (" +
+                      std::to_string(kLargestDumpBytes / (1024 * 1024)) + " MiB)";
+        if (fileName) *fileName = name;
+        return true;
+    }
     std::string text;
     if (!readFile(dataPath + name, text)) return false;
     out = parseConsoleDump(text);

@@ -29,14 +29,20 @@ struct ConsoleDump {
     bool hasMode = false;
     std::string width, height;   // texts, never converted
     std::vector<DumpResult> results;
+    std::string refused;  // why the file was not read (larger than any console dump); empty when read
 };
+
+// No console writes a dump this large; a larger file is not read at all.
+inline constexpr unsigned long long kLargestDumpBytes = 64ull * 1024 * 1024;
 
 // Parses a whole dump text (CR LF and LF line ends both work).
 ConsoleDump parseConsoleDump(const std::string& text);
 
 // Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
 // With `txtFallback`, NAME.txt is read when NAME itself does not exist.
-// Returns false when neither file exists (or cannot be read). `fileName`, when
+// Returns false when neither file exists (or cannot be read). A file larger
+// than kLargestDumpBytes is not read: the dump is empty and `refused` says
+// why. `fileName`, when
 // given, receives the name of the file read (see dumpFileName).
 bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
                      std::string* fileName = nullptr);

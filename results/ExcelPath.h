@@ -20,8 +20,9 @@ const std::vector<std::string>& acceptedSpreadsheetNames();
 std::string spreadsheetLocateFilter();
 
 // True when `path` names an existing file whose name, as the folder listing
-// returns it, is one of the accepted names exactly (case included). Folders,
-// wildcards and empty paths are never accepted.
+// returns it, is one of the accepted names exactly (case included). Where the
+// file system tells letter case apart, `path` must spell the name exactly as
+// well. Folders, wildcards and empty paths are never accepted.
 bool spreadsheetPathAccepted(const std::string& path);
 
 // The path stored in `appFolder` (with its trailing separator), when there is

@@ -5,6 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Utf8.h"
+#include "run/GeneratedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +14,24 @@ namespace dv {
 std::string liveConfigName(const GameProfile& profile, const std::string& dataPath) {
     auto names = listFiles(dataPath + profile.liveConfig);
     return names.empty() ? std::string() : names.front();
+}
+
+bool backupIsOnlyCopy(const GameProfile& profile, const std::string& dataPath) {
+    if (!existsExact(dataPath, profile.configBackup)) return false;
+    if (existsExact(dataPath, kBackupPendingMark)) return true;
+    return existsExact(dataPath, kSetupRecordName) && !configAlreadyRestored(dataPath);
+}
+
+bool configAlreadyRestored(const std::string& dataPath) {
+    return existsExact(dataPath, kConfigRestoredMark) && existsExact(dataPath, kSetupRecordName);
+}
+
+std::vector<std::string> filesGuardingBackup(const GameProfile& profile, const std::string& dataPath) {
+    if (!backupIsOnlyCopy(profile, dataPath)) return {};
+    if (existsExact(dataPath, kBackupPendingMark) ||
+        !writeTextFile(dataPath, kBackupPendingMark, {profile.configBackup}))
+        return {kBackupPendingMark};
+    return {kSetupRecordName};
 }
 
 std::optional<FileFailure> backUpGameConfig(const GameProfile& profile, const std::string& dataPath) {
@@ -26,14 +45,33 @@ std::optional<FileFailure> backUpGameConfig(const GameProfile& profile, const st
 ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath) {
     ConfigRestore out;
     const std::string backup = dataPath + profile.configBackup;
+    const std::string live = dataPath + profile.liveConfig;
+    std::string saved;
     // Only the file listed under exactly the backup's name is the backup; one
     // that differs from it by case alone is left alone.
-    if (!existsExact(dataPath, profile.configBackup)) {
+    if (!existsExact(dataPath, profile.configBackup) || !readFile(backup, saved)) {
         out.status = ConfigRestore::Status::BackupMissing;
         out.reason = "cannot read " + backup;
-    } else if (!copyFile(backup, dataPath + profile.liveConfig, &out.reason)) {
-        out.status = ConfigRestore::Status::NotWritten;
+        return out;
     }
+    std::string written;
+    if (!writeFileAtomic(live, saved, &out.reason)) {
+        out.status = ConfigRestore::Status::NotWritten;
+    } else if (!readFile(live, written) || written != saved) {
+        out.status = ConfigRestore::Status::NotWritten;
+        out.reason = live + " does not read back the same as " + backup;
+    } else {
+        removeFile(dataPath + kBackupPendingMark);
+    }
+    return out;
+}
+
+ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const std::string& dataPath) {
+    ConfigRestore out = restoreGameConfig(profile, dataPath);
+    // Without the mark a later RUN keeps the backup as the user's only copy:
+    // the careful side, so a mark that cannot be written is not an error.
+    if (out.status == ConfigRestore::Status::Restored)
+        writeTextFile(dataPath, kConfigRestoredMark, {profile.liveConfig});
     return out;
 }
 

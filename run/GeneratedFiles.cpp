@@ -1,5 +1,7 @@
 #include "run/GeneratedFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -37,9 +39,18 @@ RemovalResult removeGeneratedFiles(const std::string& dataPath) {
     return removeGeneratedFiles(dataPath, listFiles(dataPath));
 }
 
-std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, bool keepSetupRecord) {
+bool isReportFileName(const std::string& name) {
+    const std::string shape = "dvl_######_######.txt";
+    if (name.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '#' ? !std::isdigit(static_cast<unsigned char>(name[i])) : name[i] != shape[i]) return false;
+    }
+    return true;
+}
+
+std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, const std::vector<std::string>& keep) {
     for (const auto& name : listFiles(dataPath)) {
-        if (!isGeneratedFileName(name) || (keepSetupRecord && name == kSetupRecordName)) continue;
+        if (!isGeneratedFileName(name) || std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
         std::string why;
         if (!removeFile(dataPath + name, &why)) return FileFailure{name, why};
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "install/GameInstall.h"
 #include "profile/GameProfile.h"
 #include "run/ExtraSizes.h"
 #include "run/DetailPreset.h"
@@ -25,7 +26,13 @@ struct RunPlan {
     bool txtDumps = false;                 // dumps named NAME.txt ("opt_txtdumps")
     std::string demo;                      // the demo name without extension
     std::vector<std::string> prologue;     // first lines of the master script
+    int engineHunkMegs = 256;              // memory a current engine is started with
 };
+
+// The memory a current engine gets on its command line: a script cannot
+// change it once the engine runs, and its own default is too small for
+// today's demos. 256 MB, or the Custom page's "Hunk Megs" when larger.
+inline constexpr int kEngineHunkMegs = 256;
 
 // The DemoList entry RUN uses: the selected one, or the first when the list
 // has entries but none is selected. Empty for an empty list.
@@ -50,5 +57,15 @@ std::vector<ResolutionStep> resolutionSteps(const RunPlan& plan);
 // The command line that starts the game on the plan: the launch executable,
 // " +exec " and the first preset's config. The plan must have a preset.
 std::string gameCommandLine(const GameProfile& profile, const RunPlan& plan);
+
+// The command line for the located installation: the line above for a game
+// folder of the edition's own executable; for a current engine its launcher
+// or binary (quoted), its install and home folders, the base game it needs,
+// its memory, then " +exec " and the first preset's config.
+std::string gameCommandLine(const GameProfile& profile, const RunPlan& plan, const GameInstall& install);
+
+// The program that must exist before RUN starts the game: the edition's
+// executable in the game folder, or the engine's launcher or binary.
+bool gameProgramExists(const GameProfile& profile, const GameInstall& install);
 
 } // namespace dv

@@ -43,7 +43,12 @@ std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string
     lines.push_back(std::to_string(plan.runs));
     lines.push_back(resultFile);
     lines.push_back(startTime);
-    lines.push_back(comment);
+    // The comment is the record's last line and the report shows one line of
+    // it: pasted line breaks become blanks, so none of it is cut.
+    std::string oneLine = comment;
+    for (char& c : oneLine)
+        if (c == '\r' || c == '\n') c = ' ';
+    lines.push_back(oneLine);
     return lines;
 }
 

@@ -45,6 +45,7 @@ std::vector<Binding> makeBindings() {
         click("FrameTimes", openFrameTimes),
         // The spreadsheet.
         click("Excel", locateSpreadsheetProgram),
+        click("RefindExcelPath", pickSpreadsheetProgramAgain),
         click("GenerateEXCEL", exportToSpreadsheet),
         // Maintenance.
         click("restoreconfig", restoreChosenConfig),

@@ -75,19 +75,54 @@ void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const s
     }
 }
 
-// Puts the backup of the game's configuration back. Returns the first line
-// of the closing message.
-std::string restoreConfig(App& app) {
+// What the user can do while the backup is still the only copy of the
+// configuration.
+std::string backupStillHeld(const GameProfile& p) {
+    return p.configBackup + " still holds your configuration from before the benchmark, and it has been kept. "
+           "Make " + p.liveConfig + " writable (it may be read-only or in use by the game) and press Generate "
+           "Results again, or put the backup back with \"Restore 'Q3config.cfg' from backup\" on the Advanced tab.";
+}
+
+// Puts the backup of the game's configuration back, unless the spreadsheet
+// export has already done so (the user may have changed it since). Returns
+// the first line of the closing message; `kept` tells whether the backup is
+// still the only copy of the user's configuration.
+std::string restoreConfig(App& app, bool& kept) {
     const auto& p = app.profile;
+    kept = false;
+    if (configAlreadyRestored(app.install.dataPath))
+        return p.configBackup + " was already restored to " + p.liveConfig +
+               " by the spreadsheet export; " + p.liveConfig + " has been left as it is.";
     ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
     switch (restored.status) {
     case ConfigRestore::Status::Restored: break;
     case ConfigRestore::Status::BackupMissing:
         return p.configBackup + " was not found, so " + p.liveConfig + " has not been restored.";
     case ConfigRestore::Status::NotWritten:
+        kept = true;
         return p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason + ").";
     }
     return p.configRestoredLine;
+}
+
+// No setup record, but the backup of an earlier benchmark is still pending:
+// a later RUN removed that benchmark's files and ended before starting the
+// game, or the files were removed by hand. Its results are gone; its backup
+// is put back.
+void restorePendingBackup(App& app) {
+    const auto& p = app.profile;
+    std::string text = std::string(kNoResults) +
+                       "\r\n\r\nThe results of an earlier benchmark were never generated, and its files have since "
+                       "been removed, so they cannot be generated now.\r\n\r\n";
+    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
+    if (restored.status == ConfigRestore::Status::Restored) {
+        text += p.configBackup + ", your configuration from before that benchmark, has been restored to " +
+                p.liveConfig + ".";
+    } else {
+        text += p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason + ").\r\n" +
+                backupStillHeld(p);
+    }
+    app.say(text);
 }
 
 // Deletes every "dvl_" file of the data folder but `keep`. Returns the
@@ -141,7 +176,10 @@ void generateResults(App& app) {
     if (app.watch) return;
     const std::string& data = app.install.dataPath;
     if (!existsExact(data, kSetupRecordName)) {
-        app.say(kNoResults);
+        if (backupIsOnlyCopy(app.profile, data))
+            restorePendingBackup(app);
+        else
+            app.say(kNoResults);
         return;
     }
 
@@ -193,7 +231,15 @@ void generateResults(App& app) {
     keepRawDataAndCheckSizes(app, results, reportName, system);
     keepFrameTimes(app, results, reportName, frameLogProblems);
 
-    std::string restored = restoreConfig(app);
+    bool backupKept = false;
+    std::string restored = restoreConfig(app, backupKept);
+    if (backupKept) {
+        // The benchmark's files stay with the backup, so Generate Results can
+        // simply be pressed again.
+        app.say(restored + "\r\n\r\n" + backupStillHeld(app.profile) + "\r\nNo " + app.profile.appTitle +
+                " file has been removed.");
+        return;
+    }
     // The working copy is kept when it is the only copy of the report.
     std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
     std::string measured = system.recorded() ? "\r\n\r\nMeasured on " + systemSummary(system) + "." : "";

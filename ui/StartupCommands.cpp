@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "install/DemoVersion.h"
 #include "install/Discovery.h"
@@ -33,8 +34,16 @@ bool confirmGameFolder(App& app, const std::string& folder, bool atStartup) {
 }
 
 // Shows the locate dialog; false when cancelled or the name has no folder.
+// The folder is the chosen file's, or for a distribution's launcher the
+// install folder it starts.
 bool locateGameExe(App& app, std::string& folder) {
     std::string chosen = app.platform.openFile("DIALOG_Q3_FIND", app.profile.locateFilter, "");
+    // A distribution's launcher stands for the install folder it starts.
+    const std::string installed = launcherInstallFolder(chosen, app.platform.systemRoot());
+    if (!installed.empty()) {
+        folder = installed.substr(0, installed.size() - 1);
+        return true;
+    }
     return folderOf(chosen, folder);
 }
 
@@ -61,7 +70,23 @@ bool discoverGameFolder(App& app, bool& trapped) {
     trapped = false;
     std::string folder =
         registryFolder(app.platform.readRegistry(app.profile.registryKey, app.profile.registryValue));
-    if (folder.empty()) {
+    // Without a registry entry, the games the distribution installed are
+    // offered one after the other.
+    std::vector<std::string> installed;
+    if (folder.empty()) installed = installedGameFolders(app.profile, userHomeFolder(), app.platform.systemRoot());
+    for (const auto& found : installed) {
+        const std::string offered = found.substr(0, found.size() - 1);
+        if (!confirmGameFolder(app, offered, true)) continue;
+        if (!stored(app, offered)) {
+            app.say("The game folder could not be stored in " + app.pathFilePath + ".");
+            app.end();
+            return false;
+        }
+        return true;
+    }
+    if (!installed.empty()) {
+        sayStartupLocatePrompt(app);
+    } else if (folder.empty()) {
         app.say(app.profile.registryMissFirstLine + kCrLf + kQ + app.profile.gameExeShown + kQ + "in the registry." +
                 kCrLf + "  " + kCrLf + app.profile.locatePrompt);
     } else if (confirmGameFolder(app, folder, true)) {
@@ -99,9 +124,15 @@ void showDemos(App& app, bool allFiles) {
 // version, demo pattern, demo list, engine defaults. False when the program
 // has ended (no pak files recognised).
 bool useGameFolder(App& app, const std::string& gamePath) {
-    app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath);
+    // A current engine reads the game from this folder and keeps the user's
+    // files in its home folder; a game folder of the edition's executable
+    // holds both.
+    if (auto layout = engineLayout(app.profile, gamePath, userHomeFolder(), app.platform.systemRoot()))
+        app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath, *layout);
+    else
+        app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath);
     showInDisabledBox(app.view, "TEXT_BOX_Q3_Path", gamePath);
-    std::optional<DemoVersion> version = detectVersion(app.profile, app.install.dataPath);
+    std::optional<DemoVersion> version = detectVersion(app.profile, app.install.installDataPath);
     if (!version) {
         app.say(app.profile.noPakMessage);
         app.end();
@@ -116,7 +147,7 @@ bool useGameFolder(App& app, const std::string& gamePath) {
     // for them, and with it staying open to watch the benchmark (a small
     // window costs such a machine nothing next to the game). Neither is
     // cleared here.
-    if (hasTxtDumpEngine(app.install.gamePath)) {
+    if (app.install.engine || hasTxtDumpEngine(app.install.gamePath)) {
         for (const char* name : {"opt_txtdumps", "opt_watch"})
             if (app.view.has(name)) app.view.setValue(name, 1);
     }

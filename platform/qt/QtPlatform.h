@@ -24,6 +24,9 @@ public:
     std::string openFile(const std::string& dialogName, const std::string& filter,
                          const std::string& initialFolder) override;
     RegistryValue readRegistry(const std::string& key, const std::string& valueName) override;
+#ifndef _WIN32
+    std::string systemRoot() override { return "/"; }
+#endif
     DateTime now() override;
     std::string longDate(const DateTime& t) override;
     bool otherInstanceRunning() override;

@@ -21,6 +21,9 @@ public:
 
     // Setup.
     void setRegistry(const std::string& key, const std::string& name, const RegistryValue& value);
+    // Where installed games are looked for; none until a script names a root.
+    void setSystemRoot(const std::string& root) { systemRoot_ = root; }
+    std::string systemRoot() override { return systemRoot_; }
     void setOtherInstance(bool running) { otherInstance_ = running; }
     void setClock(const DateTime& t) { clock_ = t; }
     // Whether the desktop opens documents ("notepad.exe PATH") and addresses.
@@ -85,6 +88,7 @@ private:
 
     std::ostream& out_;
     std::map<std::string, RegistryValue> registry_;
+    std::string systemRoot_;
     bool otherInstance_ = false;
     bool desktopOpens_ = true;
     DateTime clock_;

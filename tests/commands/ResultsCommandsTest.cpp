@@ -136,7 +136,7 @@ TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
     }
 }
 
-TEST(ResultsCommands, ConfigurationThatCannotBeRestoredIsSaidAndTheFilesStillGo) {
+TEST(ResultsCommands, ConfigurationThatCannotBeRestoredKeepsTheBackupAndTheBenchmarkFiles) {
     ResultsWindow w;
     w.benchmark();
     // A folder where the game's configuration should be written.
@@ -145,11 +145,12 @@ TEST(ResultsCommands, ConfigurationThatCannotBeRestoredIsSaidAndTheFilesStillGo)
     dv::generateResults(w.app);
     const std::string last = w.lastMessage();
     EXPECT_EQ(last.rfind("q3config.bak could not be restored to q3config.cfg (", 0), 0u) << last;
-    EXPECT_NE(last.find(").\r\n\r\nAll Druvalo related files have been removed from your Quake3 Directory."),
-              std::string::npos)
-        << last;
+    EXPECT_NE(last.find("Generate Results again"), std::string::npos) << last;
+    EXPECT_NE(last.find("No Druvalo file has been removed."), std::string::npos) << last;
     EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
-    EXPECT_FALSE(fs::exists(w.dir.folder() + w.data("dvl_3.lo")));
+    for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo"})
+        EXPECT_TRUE(fs::exists(w.dir.folder() + w.data(f))) << f;
+    EXPECT_EQ(w.dir.read(w.data("q3config.bak")), "user\r\n");
 }
 
 TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
@@ -216,4 +217,20 @@ TEST(ResultsCommands, RawDataKeepsTheSystemTheFirstDumpNamed) {
               "#system,cores,2\r\n#system,memory,4.0 GB\r\n#system,os,Test OS\r\n");
     // The report itself names no system.
     EXPECT_EQ(w.view.text("ResultsText").find("Test CPU"), std::string::npos);
+}
+
+TEST(ResultsCommands, DumpLargerThanAnyConsoleWritesIsNamedAndNotRead) {
+    ResultsWindow w;
+    w.benchmark();
+    // A sparse file: large on paper, cheap on disk.
+    const std::string dump = w.dir.folder() + w.data("dvl_3.lo");
+    fs::resize_file(dump, 64ull * 1024 * 1024 + 1);
+    dv::generateResults(w.app);
+    ASSERT_GE(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "Some results are missing or could not be read:\r\nNormal 640x480: dvl_3.lo was not read: it is "
+              "67108865 bytes, larger than any console dump (64 MiB).\r\n\r\nThe report lists "
+              "them at its end.");
+    EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
+    EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
 }

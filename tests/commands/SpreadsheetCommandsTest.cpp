@@ -9,6 +9,7 @@
 #include "support/ExcelFixture.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
+#include "ui/Bindings.h"
 #include "ui/SpreadsheetCommands.h"
 
 using namespace dv;
@@ -166,4 +167,30 @@ TEST(SpreadsheetCommands, UnusableSetupRecordOpensNoEmptySheet) {
     EXPECT_TRUE(f.platform.keystrokes.empty());
     EXPECT_TRUE(f.platform.started.empty());
     EXPECT_FALSE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
+}
+
+TEST(SpreadsheetCommands, UpdateExcelPathLetsTheUserPickAgain) {
+    Fixture f;
+    const Command* update = commandFor("RefindExcelPath", Event::Click);
+    ASSERT_NE(update, nullptr);
+
+    // A new pick replaces a stored path that still works.
+    const std::string other = f.d.dir.write("other/localc");
+    f.platform.files.push_back(other);
+    (*update)(f.app);
+    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(f.d.dir.read("app/e_path.ini"), other + "\r\n");
+    EXPECT_EQ(f.view.text("ExcelPathTextBox"), other);
+    EXPECT_TRUE(f.view.visible("EXCELFRAME"));
+
+    // A refused pick (wrong letter case), another try, then cancel: the
+    // stored path stays and is named.
+    f.platform.files.push_back(f.d.dir / "other/LOCALC");
+    f.platform.files.push_back("");
+    f.platform.answers.push_back(Answer::Yes);
+    (*update)(f.app);
+    ASSERT_EQ(f.texts().size(), 2u);
+    EXPECT_EQ(f.texts()[0], "The path you have selected is invalid, try agin?");
+    EXPECT_EQ(f.texts()[1], "The spreadsheet program's path was not changed: " + other);
+    EXPECT_EQ(f.d.dir.read("app/e_path.ini"), other + "\r\n");
 }

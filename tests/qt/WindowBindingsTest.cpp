@@ -15,9 +15,8 @@ using namespace dv;
 
 namespace {
 
-// "UPDATE EXCEL PATH" keeps the stored path until it stops being usable;
 // Image1 is a picture only.
-const std::set<std::string> kWithoutAction = {"RefindExcelPath", "Image1"};
+const std::set<std::string> kWithoutAction = {"Image1"};
 
 bool canFire(ControlKind kind, Event event) {
     if (event == Event::Change) return kind == ControlKind::Slider;

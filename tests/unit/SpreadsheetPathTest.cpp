@@ -32,6 +32,12 @@ TEST(SpreadsheetPath, AcceptedProgramNames) {
         {"EXCEL.EXE", "*", false, false},
         {"EXCEL.EXE", "", false, false},
         {"EXCEL.EXE", "missing/EXCEL.EXE", false, false},
+#ifndef _WIN32
+        // Letter case matters here: the path must name the file as it is.
+        {"soffice", "SOFFICE", false, false},
+        {"EXCEL.EXE", "excel.exe", false, false},
+        {"localc", "LoCalc", false, false},
+#endif
     };
 #ifdef _WIN32
     const bool windows = true;
@@ -76,6 +82,13 @@ TEST(SpreadsheetPath, StoredPathIsUsedOnlyWhileAccepted) {
 
     d.write("app/e_path.ini", "");
     EXPECT_EQ(storedSpreadsheetPath(app), std::nullopt);
+
+#ifndef _WIN32
+    // A stored name in other letter case would not start: it is asked for again.
+    d.write("office/soffice");
+    d.write("app/e_path.ini", d / "office/SOFFICE\r\n");
+    EXPECT_EQ(storedSpreadsheetPath(app), std::nullopt);
+#endif
 }
 
 TEST(SpreadsheetPath, StoringWritesOneLineOrNamesThePathFile) {

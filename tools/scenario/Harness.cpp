@@ -10,7 +10,59 @@
 #include "tools/scenario/ShowControl.h"
 #include "ui/qt/MainWindow.h"
 
+#include <cstdio>
+#include <optional>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace dv {
+
+namespace {
+
+// Sends this process's standard output and error (which a started game
+// inherits) to a log file while it lives, and puts them back afterwards.
+class GameOutputRedirect {
+public:
+    explicit GameOutputRedirect(const std::string& path) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+#ifndef _WIN32
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd < 0) return;
+        savedOut_ = ::dup(1);
+        savedErr_ = ::dup(2);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::close(fd);
+        ok_ = true;
+#else
+        (void)path;
+#endif
+    }
+    ~GameOutputRedirect() {
+#ifndef _WIN32
+        if (!ok_) return;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(savedOut_, 1);
+        ::dup2(savedErr_, 2);
+        ::close(savedOut_);
+        ::close(savedErr_);
+#endif
+    }
+    GameOutputRedirect(const GameOutputRedirect&) = delete;
+    GameOutputRedirect& operator=(const GameOutputRedirect&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    int savedOut_ = -1;
+    int savedErr_ = -1;
+    bool ok_ = false;
+};
+
+} // namespace
 
 void need(const Harness::Words& w, std::size_t n, const char* usage) {
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
@@ -105,6 +157,10 @@ void Harness::addCoreCommands() {
     add("registry", reg(RegistryValue::Kind::String));
     add("registry-dword", reg(RegistryValue::Kind::Number));
     add("registry-other", reg(RegistryValue::Kind::Other));
+    add("system-root", [this](const Words& w) {
+        need(w, 2, "system-root FOLDER");
+        platform_.setSystemRoot(w[1]);
+    });
     add("other-instance", [this](const Words& w) {
         need(w, 2, "other-instance yes|no");
         if (w[1] != "yes" && w[1] != "no") throw ScriptError("other-instance takes yes or no");
@@ -235,9 +291,9 @@ void Harness::addCoreCommands() {
         event(showControl(form(), w[1]));
     });
     add("run-game", [this](const Words& w) {
-        if (w.size() > 2) throw ScriptError("usage: run-game [SECONDS]");
+        if (w.size() > 3) throw ScriptError("usage: run-game [SECONDS [LOGFILE]]");
         double limit = 120;
-        if (w.size() == 2) {
+        if (w.size() >= 2) {
             try {
                 limit = std::stod(w[1]);
             } catch (const std::logic_error&) {
@@ -247,7 +303,16 @@ void Harness::addCoreCommands() {
         if (!platform_.hasStarted()) throw ScriptError("no program has been started");
         int code = 0;
         bool timedOut = false;
-        bool ok = runAndWait(platform_.lastCommand(), platform_.lastFolder(), limit, code, timedOut);
+        bool ok = false;
+        {
+            // With LOGFILE the game's console goes there, not into the transcript.
+            std::optional<GameOutputRedirect> redirect;
+            if (w.size() == 3) {
+                redirect.emplace(w[2]);
+                if (!redirect->ok()) throw ScriptError("cannot write the game's log " + w[2]);
+            }
+            ok = runAndWait(platform_.lastCommand(), platform_.lastFolder(), limit, code, timedOut);
+        }
         if (timedOut) throw ScriptError("game timed out");
         if (!ok) throw ScriptError("the program could not be started: " + platform_.lastCommand());
         event("game-ended code=" + std::to_string(code));

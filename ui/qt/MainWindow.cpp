@@ -32,6 +32,25 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
+// List entries are file names as the file system gave them, which need not
+// be UTF-8 (an old Windows install may hold Latin-1 names). The entry keeps
+// those bytes, which the program reads back and writes into the game's
+// scripts unchanged; only what is shown is decoded, as Latin-1 when the
+// bytes are no UTF-8.
+QListWidgetItem* listEntry(const std::string& bytes) {
+    QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString shown = QString::fromUtf8(raw);
+    if (shown.toUtf8() != raw) shown = QString::fromLatin1(raw);
+    auto* entry = new QListWidgetItem(shown);
+    entry->setData(Qt::UserRole, raw);
+    return entry;
+}
+
+std::string entryBytes(const QListWidgetItem* entry) {
+    QByteArray raw = entry->data(Qt::UserRole).toByteArray();
+    return std::string(raw.constData(), static_cast<std::size_t>(raw.size()));
+}
+
 // Text boxes that take digits and the backspace key only: how many digits
 // (0 for every other box).
 int digitLimit(const std::string& name) {
@@ -349,7 +368,7 @@ std::string MainWindow::text(const std::string& name) const {
     case ControlKind::List: {
         auto* l = static_cast<QListWidget*>(w);
         auto* item = l->currentItem();
-        return item && item->isSelected() ? s(item->text()) : std::string();
+        return item && item->isSelected() ? entryBytes(item) : std::string();
     }
     case ControlKind::DropDown: return s(static_cast<QComboBox*>(w)->currentText());
     case ControlKind::Label:
@@ -382,7 +401,7 @@ void MainWindow::setText(const std::string& name, const std::string& text) {
     case ControlKind::List: {
         auto* l = static_cast<QListWidget*>(w);
         for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text() == q(text)) {
+            if (entryBytes(l->item(i)) == text) {
                 l->setCurrentRow(i);
                 l->item(i)->setSelected(true);
                 break;
@@ -457,7 +476,7 @@ void MainWindow::clearItems(const std::string& name) {
 
 void MainWindow::addItem(const std::string& name, const std::string& item) {
     const Control& c = control(name);
-    if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(q(item));
+    if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(listEntry(item));
     if (c.kind == ControlKind::DropDown) {
         auto* cb = static_cast<QComboBox*>(c.widget);
         QString shown = cb->currentText();
@@ -490,7 +509,7 @@ std::string MainWindow::item(const std::string& name, int index) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* it = static_cast<QListWidget*>(c.widget)->item(index);
-        return it ? s(it->text()) : std::string();
+        return it ? entryBytes(it) : std::string();
     }
     if (c.kind == ControlKind::DropDown) return s(static_cast<QComboBox*>(c.widget)->itemText(index));
     return {};

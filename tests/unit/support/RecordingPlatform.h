@@ -50,6 +50,7 @@ public:
     }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
     MachineInfo machine() override { return machineInfo; }
+    std::string systemRoot() override { return root; }
 
     std::vector<MessageSpec> messages;
     std::deque<Answer> answers;
@@ -58,6 +59,7 @@ public:
     std::vector<std::string> fileDialogs;
     std::deque<std::string> files;
     RegistryValue registry;
+    std::string root;  // where installed games are looked for; none when empty
     DateTime clock;
     MachineInfo machineInfo{"Test CPU", 2, 4096, "Test OS"};
     bool otherInstance = false;
