@@ -66,6 +66,9 @@ std::string homeName(const char* unix, const char* windows) {
 } // namespace
 
 TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the distribution's install folders (/usr/lib, /usr/games) are a Linux layout";
+#endif
     TempDir root, home;
     layOutDebianOpenArena(root);
     root.write("usr/lib/ioquake3/baseq3/pak0.pk3");
@@ -131,6 +134,9 @@ TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
 }
 
 TEST(EngineLayout, DistributionInstallWithoutItsLauncherRunsTheEngineBinary) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the distribution's install folders (/usr/lib, /usr/games) are a Linux layout";
+#endif
     TempDir root, home;
     root.write("usr/lib/ioquake3/ioquake3");
     root.write("usr/lib/openarena/baseoa/pak0.pk3");
@@ -142,6 +148,9 @@ TEST(EngineLayout, DistributionInstallWithoutItsLauncherRunsTheEngineBinary) {
 }
 
 TEST(InstalledGameFolders, OffersInstallFoldersWithPakFiles) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the distribution's install folders (/usr/lib, /usr/games) are a Linux layout";
+#endif
     TempDir root, home;
     EXPECT_TRUE(installedGameFolders(quake3Profile(), home.folder(), root.folder()).empty());
     layOutDebianOpenArena(root);
