@@ -45,6 +45,7 @@ struct Side {
     double value = 0;
     bool noisy = false;
     bool present = false;
+    std::string low1;
 };
 
 Side sideOf(const TimedRow& r) {
@@ -53,6 +54,7 @@ Side sideOf(const TimedRow& r) {
     for (const auto& run : r.runs) fps.push_back(run.fps);
     s.present = averageOfRuns(fps, s.text, s.value);
     s.noisy = runSpread(fps).noisy;
+    s.low1 = r.low1Fps;
     return s;
 }
 
@@ -113,6 +115,8 @@ std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const Time
             if (e.sb.present) row.fpsB = e.sb.text, row.valueB = e.sb.value;
             row.noisyA = e.sa.noisy;
             row.noisyB = e.sb.noisy;
+            row.low1A = e.sa.low1;
+            row.low1B = e.sb.low1;
             if (e.sa.present && e.sb.present && e.sa.value > 0) row.diff = percentText(e.sa.value, e.sb.value);
             out.push_back(row);
         }

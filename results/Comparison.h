@@ -17,6 +17,9 @@ struct ComparisonRow {
     std::string diff;         // (B - A) / A in percent: "+5.33%", "-2.10%", "0.00%"; empty when missing
     double valueA = 0, valueB = 0;  // the same averages as numbers (0 when missing)
     bool noisyA = false, noisyB = false;
+    // The row's 1% low frame rate on each side, as its raw-data file states
+    // it (benchmarks with frame-time logs); empty when that side has none.
+    std::string low1A, low1B;
 };
 
 // Rows in preset order (Normal, High, Maximum, Custom), within a preset in the

@@ -2,9 +2,12 @@
 // of the mode line and the frame-rate results, in the order they stand.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "results/FrameTimeLog.h"
 
 namespace dv {
 
@@ -17,6 +20,9 @@ struct DumpResult {
     std::string frames;    // "1260", empty when not found
     std::string seconds;   // "33.2", empty when not found
     std::optional<FrameTimes> frameTimes;  // current engines' "a/b/c/d ms"
+    // The run's frame-time log, when Generate Results found one beside the
+    // dump (see results/FrameLogs.h); shared, as the run's figures are copied.
+    std::shared_ptr<const FrameTimeLog> frameLog = nullptr;
 };
 
 struct ConsoleDump {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/FileSystem.h"
+#include "results/FramesCsv.h"
 
 namespace dv {
 
@@ -24,7 +25,14 @@ bool isArchivedReportName(const std::string& name) {
 std::vector<std::string> archivedRawDataFiles(const std::string& resultsFolder) {
     std::vector<std::string> out;
     for (const auto& name : listFiles(resultsFolder))
-        if (endsWithNoCase(name, ".csv")) out.insert(out.begin(), resultsFolder + name);
+        if (endsWithNoCase(name, ".csv") && !isFramesFileName(name)) out.insert(out.begin(), resultsFolder + name);
+    return out;
+}
+
+std::vector<std::string> archivedFramesFiles(const std::string& resultsFolder) {
+    std::vector<std::string> out;
+    for (const auto& name : listFiles(resultsFolder))
+        if (isFramesFileName(name)) out.insert(out.begin(), resultsFolder + name);
     return out;
 }
 

@@ -12,7 +12,11 @@ namespace dv {
 bool isArchivedReportName(const std::string& name);
 
 // Full paths of the ".csv" files in `resultsFolder` (ending with a
-// separator), last listed first like the report list: the newest first.
+// separator), last listed first like the report list: the newest first. The
+// frames files (".frames.csv") are not raw-data files.
 std::vector<std::string> archivedRawDataFiles(const std::string& resultsFolder);
+
+// Full paths of the frames files (".frames.csv") in `resultsFolder`, newest first.
+std::vector<std::string> archivedFramesFiles(const std::string& resultsFolder);
 
 } // namespace dv

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "results/FrameColumns.h"
 #include "results/RunSpread.h"
 #include "results/TrimBlanks.h"
 
@@ -27,25 +28,29 @@ std::string csvField(const std::string& value) {
     return out + "\"";
 }
 
-namespace {
-
-constexpr const char* kSystemMark = "#system";
-
-void addLine(std::string& out, const std::vector<std::string>& fields) {
+std::string csvRecord(const std::vector<std::string>& fields) {
+    std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += ',';
         out += csvField(fields[i]);
     }
-    out += "\r\n";
+    return out + "\r\n";
 }
+
+namespace {
+
+constexpr const char* kSystemMark = "#system";
 
 } // namespace
 
 std::string rawDataCsv(const TimedBenchmark& bench) {
     std::string out;
     if (bench.system.recorded())
-        for (const auto& [key, value] : systemFields(bench.system)) addLine(out, {kSystemMark, key, value});
-    addLine(out, rawDataColumns());
+        for (const auto& [key, value] : systemFields(bench.system)) out += csvRecord({kSystemMark, key, value});
+    const bool logs = hasFrameLogs(bench);
+    std::vector<std::string> header = rawDataColumns();
+    if (logs) header.insert(header.end(), frameColumns().begin(), frameColumns().end());
+    out += csvRecord(header);
     for (const auto& row : bench.rows) {
         std::vector<std::string> fps;
         for (const auto& r : row.runs) fps.push_back(r.fps);
@@ -54,7 +59,8 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
         std::string cv = s.known ? fixed2(s.cvPercent) : "";
         std::string noisy = s.known ? (s.noisy ? "1" : "0") : "";
         int run = 0;
-        for (const auto& r : row.runs) {
+        for (std::size_t i = 0; i < row.runs.size(); ++i) {
+            const DumpResult& r = row.runs[i];
             std::vector<std::string> f = {bench.edition,
                                           row.preset,
                                           row.resolution,
@@ -75,7 +81,11 @@ std::string rawDataCsv(const TimedBenchmark& bench) {
             f.push_back(sd);
             f.push_back(cv);
             f.push_back(noisy);
-            addLine(out, f);
+            if (logs) {
+                auto frames = frameFields(row, i);
+                f.insert(f.end(), frames.begin(), frames.end());
+            }
+            out += csvRecord(f);
         }
     }
     return out;
@@ -144,6 +154,22 @@ bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& re
     return true;
 }
 
+bool csvColumns(const std::vector<std::vector<std::string>>& records, const std::vector<std::string>& required,
+                std::map<std::string, std::size_t>& columns, std::string& error) {
+    columns.clear();
+    if (records.empty()) {
+        error = "the file is empty";
+        return false;
+    }
+    for (std::size_t i = 0; i < records[0].size(); ++i) columns.emplace(records[0][i], i);
+    for (const auto& need : required)
+        if (!columns.count(need)) {
+            error = "the header has no column \"" + need + "\"";
+            return false;
+        }
+    return true;
+}
+
 bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error) {
     out = TimedBenchmark{};
     std::vector<std::vector<std::string>> recs;
@@ -159,17 +185,9 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
         setSystemField(out.system, r[1], r[2]);  // keys this version does not know are passed over
     }
     if (head > 0) recs.erase(recs.begin(), recs.begin() + static_cast<long>(head));
-    if (recs.empty()) {
-        error = "the file is empty";
-        return false;
-    }
     std::map<std::string, std::size_t> col;
-    for (std::size_t i = 0; i < recs[0].size(); ++i) col.emplace(recs[0][i], i);
-    for (const char* need : {"edition", "preset", "resolution", "width", "height", "run", "fps"})
-        if (!col.count(need)) {
-            error = std::string("the header has no column \"") + need + "\"";
-            return false;
-        }
+    if (!csvColumns(recs, {"edition", "preset", "resolution", "width", "height", "run", "fps"}, col, error))
+        return false;
     const std::size_t width = recs[0].size();
     int prevRun = 0;
     for (std::size_t li = 1; li < recs.size(); ++li) {
@@ -205,6 +223,7 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
                        out.rows.back().resolution == key.resolution && out.rows.back().width == key.width &&
                        out.rows.back().height == key.height;
         if (!sameRow) out.rows.push_back(key);
+        if (out.rows.back().low1Fps.empty()) out.rows.back().low1Fps = trimBlanks(get(kRowLow1Column));
         prevRun = run;
         DumpResult d;
         d.fps = get("fps");

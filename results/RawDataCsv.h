@@ -9,7 +9,8 @@
 // then the row's figures: row_fps_sample_stddev (standard deviation with
 // divisor n - 1), row_fps_cv_percent (coefficient of variation) and row_noisy
 // (1 when the coefficient of variation is 3 % or more). The row's figures are
-// blank for a row with fewer than two values.
+// blank for a row with fewer than two values. When any run has a frame-time
+// log, the frame-time columns of results/FrameColumns.h follow.
 //
 // When the benchmark's dumps named the graphics driver, a block of lines
 // "#system,KEY,VALUE" comes before the header line: gl_vendor, gl_renderer,
@@ -17,6 +18,8 @@
 // as it always was.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,16 @@ std::string rawDataFileName(const std::string& reportName);
 // leading UTF-8 byte-order mark are accepted). False on an unterminated quote.
 bool splitCsv(const std::string& text, std::vector<std::vector<std::string>>& records, std::string& error);
 
+// Where each name of a CSV header (`records[0]`, see splitCsv) stands. False
+// with a short reason in `error` when there is no header (the file is empty)
+// or it lacks one of `required` (the header has no column "NAME").
+bool csvColumns(const std::vector<std::vector<std::string>>& records, const std::vector<std::string>& required,
+                std::map<std::string, std::size_t>& columns, std::string& error);
+
 // One field, quoted when it needs to be.
 std::string csvField(const std::string& value);
+
+// One record: the fields, quoted as they need, separated by commas, and CR LF.
+std::string csvRecord(const std::vector<std::string>& fields);
 
 } // namespace dv

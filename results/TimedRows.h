@@ -17,6 +17,9 @@ struct TimedRow {
     bool hasMode = false;         // the dump named the screen size
     std::string width, height;    // the size the game reported, as texts
     std::vector<DumpResult> runs; // the timed runs found, in run order
+    // The row's 1% low frame rate as a raw-data file states it (read back for
+    // the comparison); empty when the file has none.
+    std::string low1Fps;
 };
 
 struct TimedBenchmark {

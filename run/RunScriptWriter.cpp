@@ -1,6 +1,7 @@
 #include "run/RunScriptWriter.h"
 
 #include "platform/FileSystem.h"
+#include "run/FrameLogNames.h"
 #include "run/GeneratedFiles.h"
 
 namespace dv {
@@ -12,6 +13,19 @@ constexpr const char* kMasterScript = "dvl_master.cfg";
 const char kRunLetters[] = {'a', 'b', 'c'};
 
 std::string letter(int run) { return std::string(1, kRunLetters[run - 1]); }
+
+// With .txt dumps (current engines) each timed run first names its frame-time
+// log: "vstr ftlog{M}_{J}; ", the variable being defined per preset by its
+// continuation script. Without, nothing.
+std::string askForFrameLog(const RunPlan& plan, const std::string& mode, int run) {
+    return plan.txtDumps ? "vstr ftlog" + mode + "_" + std::to_string(run) + "; " : "";
+}
+
+// After the last timed run of a mode no log is wanted: neither the next
+// mode's warm-up nor the game after the benchmark writes one.
+std::string stopFrameLogs(const RunPlan& plan) {
+    return plan.txtDumps ? std::string("reset ") + kFrameLogCvar + "; " : "";
+}
 
 // The dump names one preset produces, in list order.
 std::vector<std::string> dumpNames(const RunPlan& plan, const DetailPreset& preset) {
@@ -41,18 +55,20 @@ void addBlock(const RunPlan& plan, const std::vector<ResolutionStep>& steps, std
     for (int j = 1; j <= n; ++j) {
         std::string after = j < n ? "bench" + m + letter(j + 1) : "done" + m;
         std::string head = "Set bench" + m + letter(j) + " \"";
+        const std::string log = askForFrameLog(plan, m, j);
         if (!plan.perRunDumps)
-            out.push_back(head + "wait; wait; demo " + d + "; set nextdemo vstr " + after + "\"");
+            out.push_back(head + "wait; wait; " + log + "demo " + d + "; set nextdemo vstr " + after + "\"");
         else if (j == 1)
-            out.push_back(head + "demo " + d + "; set nextdemo vstr " + after + "\"");
+            out.push_back(head + log + "demo " + d + "; set nextdemo vstr " + after + "\"");
         else
-            out.push_back(head + "demo " + d + "; vstr dump" + m + "_" + std::to_string(j - 1) +
+            out.push_back(head + log + "demo " + d + "; vstr dump" + m + "_" + std::to_string(j - 1) +
                           "; Clear; set nextdemo vstr " + after + "\"");
     }
     if (plan.perRunDumps)
-        out.push_back("Set done" + m + " \"vstr dump" + m + "_" + std::to_string(n) + "; Clear; vstr " + next + "\"");
+        out.push_back("Set done" + m + " \"vstr dump" + m + "_" + std::to_string(n) + "; Clear; " +
+                      stopFrameLogs(plan) + "vstr " + next + "\"");
     else
-        out.push_back("Set done" + m + " \"vstr dump" + m + "; vstr " + next + "\"");
+        out.push_back("Set done" + m + " \"vstr dump" + m + "; " + stopFrameLogs(plan) + "vstr " + next + "\"");
 }
 
 } // namespace
@@ -82,6 +98,15 @@ std::vector<std::string> continuationLines(const RunPlan& plan, DetailPresetId i
         } else {
             lines.push_back("set dump" + ms + " \"condump dvl_" + ms + preset.dumpExtension + txt + "\"");
         }
+    }
+    if (plan.txtDumps) {
+        // The frame-time log names of this preset's runs, and no log for the
+        // warm-up that comes first, whatever the game's configuration holds.
+        for (const ResolutionStep& step : resolutionSteps(plan))
+            for (int j = 1; j <= plan.runs; ++j)
+                lines.push_back("set ftlog" + step.key + "_" + std::to_string(j) + " \"set " + kFrameLogCvar + " " +
+                                frameLogName(step.key, j, preset.dumpExtension) + "\"");
+        lines.push_back(std::string("reset ") + kFrameLogCvar);
     }
     std::string cont = "quit";
     for (auto other : plan.presets)

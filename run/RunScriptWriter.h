@@ -1,7 +1,8 @@
 // The run script: the dump list "dvl_condump_list.ini", one continuation
 // script per preset ("dvl_cont_lo.cfg" ...) and the master script
 // "dvl_master.cfg", which make the game play every resolution, preset and run
-// and dump its console at fixed points.
+// and dump its console at fixed points. With .txt dumps (current engines) each
+// timed run also asks for its frame-time log (run/FrameLogNames.h).
 #pragma once
 
 #include <optional>

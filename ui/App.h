@@ -35,6 +35,8 @@ struct App {
     bool ended = false;         // the program has closed its windows
     // Opens the comparison view of two archived results; set by the window.
     std::function<void()> openCompareView;
+    // Opens the frame-time view of the archived frames files; set by the window.
+    std::function<void()> openFrameTimeView;
     // The benchmark being watched since RUN; empty when none is.
     std::shared_ptr<BenchmarkWatch> watch;
     // Runs a command the way the window runs its handlers (a platform abort

@@ -1,5 +1,6 @@
 #include "ui/Bindings.h"
 
+#include "ui/FrameTimeCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/MaintenanceCommands.h"
 #include "ui/ResultsCommands.h"
@@ -41,6 +42,7 @@ std::vector<Binding> makeBindings() {
         click("open_results", openArchivedReport),
         click("resultopen", openNewReport),
         click("Compare", openComparison),
+        click("FrameTimes", openFrameTimes),
         // The spreadsheet.
         click("Excel", locateSpreadsheetProgram),
         click("RefindExcelPath", pickSpreadsheetProgramAgain),

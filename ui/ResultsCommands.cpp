@@ -17,6 +17,7 @@
 #include "results/SetupRecord.h"
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
+#include "ui/FrameTimeCommands.h"
 #include "ui/TextDocuments.h"
 
 namespace dv {
@@ -226,7 +227,9 @@ void generateResults(App& app) {
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
+    std::vector<FrameLogProblem> frameLogProblems = readFrameLogs(results, data);
     keepRawDataAndCheckSizes(app, results, reportName, system);
+    keepFrameTimes(app, results, reportName, frameLogProblems);
 
     bool backupKept = false;
     std::string restored = restoreConfig(app, backupKept);

@@ -39,7 +39,7 @@ done
 rm -f "$out/libreaders.a"
 ar rcs "$out/libreaders.a" $objs || exit 1
 
-targets=${*:-"console_dump setup_record slot links path_files csv decimal"}
+targets=${*:-"console_dump setup_record slot links path_files csv decimal frame_log frames_csv"}
 # Seeds: the project's own sample files of each kind.
 seed() {
   case $1 in
@@ -48,6 +48,8 @@ seed() {
     slot) find "$src/dist" "$src/tests/scenarios" -name '*.sav' -type f ;;
     links) find "$src/dist" -name 'links.ini' -type f ;;
     csv) find "$src/tests/data" -name '*.csv' -type f ;;
+    frame_log) find "$src/tests" -name '*_ft.txt' -type f ;;
+    frames_csv) find "$src/tests" -name '*frames*.csv' -type f ;;
     *) ;;
   esac
 }

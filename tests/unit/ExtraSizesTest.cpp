@@ -124,7 +124,7 @@ TEST(ExtraSizes, LoopAndExtraSizesOnly) {
     auto lines = masterScriptLines(p);
     bool loopsBack = false;
     for (const auto& l : lines)
-        if (l == "Set done1280x720 \"vstr dump1280x720; vstr bench3\"") loopsBack = true;
+        if (l == "Set done1280x720 \"vstr dump1280x720; reset cl_timedemoLog; vstr bench3\"") loopsBack = true;
     EXPECT_TRUE(loopsBack);
 
     p.modes.clear();

@@ -2,9 +2,11 @@
 // folder under the game's executable name and started with "+" commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/ProgramStart.h"
+#include "results/FrameTimeLog.h"
 #include "support/TempDir.h"
 #include "support/TestPrograms.h"
 #include "tests/unit/RunTestSupport.h"
@@ -144,4 +146,91 @@ TEST(Gamesim, StopsWhereTheGameWouldHangOrLoop) {
     EXPECT_TRUE(fs::exists(g.data / "q3config.cfg"));  // written as on a user's quit
     EXPECT_EQ(g.run("--no-such-option"), 1);
     EXPECT_EQ(g.run("--wrong-mode 3"), 1);
+}
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0, at;
+    while ((at = text.find('\n', from)) != std::string::npos) {
+        lines.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    return lines;
+}
+
+// Two timed plays: the first while cl_timedemoLog names ft.txt, the second
+// after "reset cl_timedemoLog"; then a dump and quit.
+const char* kTwoPlays =
+    "timedemo 1\n"
+    "set second \"reset cl_timedemoLog; demo x; set nextdemo vstr done\"\n"
+    "set done \"condump d.txt; quit\"\n"
+    "set nextdemo \"vstr second\"\n"
+    "set cl_timedemoLog ft.txt; demo x\n";
+
+} // namespace
+
+TEST(Gamesim, TimedemoLogHoldsEveryFrameTimeOfThePlayItWasAskedFor) {
+    GameFolder g;
+    g.dir.write("gamesim.ini", "--modern\n--timedemo-log\n--frames 400\n");
+    g.file("t.cfg", kTwoPlays);
+    EXPECT_EQ(g.run("+exec t.cfg"), 0);
+    std::vector<std::string> dump = linesOf(g.read("d.txt")), log = linesOf(g.read("ft.txt"));
+    std::vector<std::string> results;
+    for (const auto& l : dump)
+        if (l.rfind("400 frames ", 0) == 0) results.push_back(l);
+    ASSERT_EQ(results.size(), 2u) << g.read("d.txt");
+    // Written once, after the first play; the reset stopped the second.
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), "ft.txt written"), 1);
+    ASSERT_EQ(log.size(), 400u);
+    EXPECT_EQ(log[0], "# " + results[0]);
+    // The result line's min and max are the log's; the times add up to the
+    // play's time less about one frame.
+    long sum = 0, least = 1000000, most = 0;
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        long ms = std::stol(log[i]);
+        sum += ms;
+        least = std::min(least, ms);
+        most = std::max(most, ms);
+    }
+    std::string figures = results[0].substr(results[0].rfind(' ', results[0].size() - 4) + 1);
+    EXPECT_EQ(figures.substr(0, figures.find('/')), std::to_string(least) + ".0") << results[0];
+    EXPECT_NE(figures.find("/" + std::to_string(most) + ".0/"), std::string::npos) << results[0];
+    double seconds = std::stod(results[0].substr(results[0].find("frames ") + 7));
+    EXPECT_NEAR(sum / 1000.0, seconds, 0.1) << results[0];
+}
+
+TEST(Gamesim, ALongPlayLogsTheEnginesRingAndAStutterPatternShows) {
+    GameFolder g;
+    g.dir.write("gamesim.ini", "--modern\n--timedemo-log\n--frames 5000\n--stutter 1000=300\n");
+    g.file("t.cfg", kTwoPlays);
+    EXPECT_EQ(g.run("+exec t.cfg"), 0);
+    // 4999 frame times, the last 4096 kept; the stutter frames are frame
+    // times 1000, 2000, 3000 and 4000, logged capped at 255 ms.
+    std::string why;
+    auto log = dv::parseFrameTimeLog(g.read("ft.txt"), why);
+    ASSERT_TRUE(log) << why;
+    EXPECT_TRUE(log->notes.empty());
+    ASSERT_EQ(log->frames.size(), 4096u);
+    EXPECT_EQ(log->frames.front().index, 904);
+    EXPECT_EQ(log->frames.back().index, 4999);
+    std::vector<long> slow;
+    for (const auto& f : log->frames)
+        if (f.ms == 255) slow.push_back(f.index);
+    EXPECT_EQ(slow, (std::vector<long>{1000, 2000, 3000, 4000}));
+    EXPECT_NE(g.read("d.txt").find("/300.0/"), std::string::npos) << "the result line's max is the stutter";
+}
+
+TEST(Gamesim, WithoutTheLogOptionNoLogIsWritten) {
+    for (const char* options : {"--modern\n", "--timedemo-log\n"}) {
+        GameFolder g;
+        g.dir.write("gamesim.ini", options);
+        g.file("t.cfg", kTwoPlays);
+        EXPECT_EQ(g.run("+exec t.cfg"), 0);
+        EXPECT_FALSE(fs::exists(g.data / "ft.txt")) << options;
+    }
+    GameFolder g;
+    EXPECT_EQ(g.run("--stutter 0=5"), 1);
+    EXPECT_EQ(g.run("--stutter 10"), 1);
 }

@@ -160,23 +160,45 @@ TEST(RunScript, RtcwMasterScriptHasItsPrologue) {
                                         "Set bench3 \"r_mode 3;wait;vid_restart; clear; wait; wait; wait; wait; vstr bench3a1\""}));
 }
 
-TEST(RunScript, TxtDumpsChangeOnlyTheCondumpNames) {
+// With .txt dumps (current engines) the condump names get ".txt" and every
+// timed run asks for its own frame-time log; the dump list stays.
+TEST(RunScript, TxtDumpsAskForFrameLogsByteForByteInBothDumpModes) {
     for (bool perRun : {false, true}) {
-        RunPlan plain = workedExample(perRun), txt = workedExample(perRun);
-        txt.txtDumps = true;
-        EXPECT_EQ(dumpListLines(txt), dumpListLines(plain));
-        EXPECT_EQ(masterScriptLines(txt), masterScriptLines(plain));
-        for (P id : {P::Normal, P::High}) {
-            auto a = continuationLines(plain, id), b = continuationLines(txt, id);
-            ASSERT_EQ(a.size(), b.size());
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (a[i].rfind("set dump", 0) == 0) EXPECT_EQ(b[i], a[i].substr(0, a[i].size() - 1) + ".txt\"");
-                else EXPECT_EQ(b[i], a[i]);
-            }
-        }
+        TempDir dir;
+        RunPlan plan = workedExample(perRun);
+        plan.txtDumps = true;
+        auto failure = writeRunScript(plan, dir.folder());
+        ASSERT_FALSE(failure) << failure->reason;
+        std::string mode = perRun ? "per-run-txt/" : "grouped-txt/";
+        for (const char* n : {"dvl_condump_list.ini", "dvl_cont_hi.cfg", "dvl_cont_lo.cfg", "dvl_master.cfg"})
+            EXPECT_EQ(contentOf(dir.folder() + n), expectedCrlf("worked-example/" + mode + n)) << mode << n;
+        EXPECT_EQ(dumpListLines(plan), dumpListLines(workedExample(perRun)));
     }
-    EXPECT_EQ(continuationLines([] { RunPlan p = workedExample(false); p.txtDumps = true; return p; }(), P::Normal)[1],
-              "set dump3 \"condump dvl_3.lo.txt\"");
+}
+
+// Every timed run of every mode and preset names a log of its own, and the
+// warm-ups and the game after the benchmark name none.
+TEST(RunScript, EveryTimedRunHasItsOwnFrameLog) {
+    RunPlan plan = workedExample(true);
+    plan.txtDumps = true;
+    plan.modes = {0, 11};
+    plan.presets = {P::Normal, P::High, P::Maximum, P::Custom};
+    std::vector<std::string> logs;
+    for (P id : plan.presets)
+        for (const auto& line : continuationLines(plan, id))
+            if (line.rfind("set ftlog", 0) == 0) logs.push_back(line.substr(line.find("dvl_")));
+    EXPECT_EQ(logs.size(), 2u * 3u * 4u);
+    std::vector<std::string> sorted = logs;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end()) << "a log name is used twice";
+    EXPECT_EQ(logs.front(), "dvl_0_1.lo_ft.txt\"");
+    EXPECT_EQ(logs.back(), "dvl_11_3.cus_ft.txt\"");
+    for (const auto& line : masterScriptLines(plan)) {
+        bool warmUp = line.find("a1 \"") != std::string::npos;
+        bool timed = line.find("demo FOUR") != std::string::npos && !warmUp;
+        EXPECT_EQ(line.find("vstr ftlog") != std::string::npos, timed) << line;
+        EXPECT_EQ(line.find("reset cl_timedemoLog") != std::string::npos, line.rfind("Set done", 0) == 0) << line;
+    }
 }
 
 TEST(RunScript, UnwritableFolderNamesTheFile) {

@@ -87,6 +87,9 @@ Engine::Engine(Options options, fs::path dataPath, std::string configFile)
     setCvar("nextdemo", "", false);
     setCvar("sv_pure", "1", false);
     setCvar("version", "gamesim 1.0", false);
+    // Engines that write a frame-time log of each timedemo play into the
+    // file this names; the cvar is archived.
+    if (options_.modern && options_.timedemoLog) setCvar(kFrameLogCvar, "", true);
 }
 
 std::string Engine::cvar(const std::string& name) const {
@@ -96,7 +99,10 @@ std::string Engine::cvar(const std::string& name) const {
 
 void Engine::setCvar(const std::string& name, const std::string& value, bool archive) {
     auto& c = cvars_[lower(name)];
-    if (c.name.empty()) c.name = name;
+    if (c.name.empty()) {
+        c.name = name;
+        c.resetValue = value;
+    }
     c.value = value;
     c.archive = c.archive || archive;
 }
@@ -148,6 +154,13 @@ void Engine::execute(const std::string& command) {
             return;
         }
         setCvar(w[1], joinFrom(w, 2), name == "seta");
+    } else if (name == "reset") {
+        if (w.size() != 2) {
+            print("usage: reset <variable>\n");
+            return;
+        }
+        auto it = cvars_.find(lower(w[1]));
+        if (it != cvars_.end()) it->second.value = it->second.resetValue;
     } else if (name == "vstr") {
         if (w.size() != 2) {
             print("vstr <variablename> : execute a variable command\n");
@@ -313,7 +326,17 @@ void Engine::finishDemo() {
         auto lookup = [this](const std::string& n) { return cvar(n); };
         double fps = frameRate(width_, height_, lookup, options_.seed, plays_);
         TimedPlay t = timePlay(options_.demoFrames, fps);
-        print((options_.modern ? modernResultLine(t) : classicResultLine(t)) + "\n");
+        if (options_.modern && (options_.timedemoLog || options_.stutter.every > 0)) {
+            // Frame by frame: the result line and the log agree.
+            std::vector<int> times = playFrameTimes(t, options_.seed, plays_, options_.stutter);
+            std::string line = modernResultLine(t, times);
+            print(line + "\n");
+            writeFrameLog(line, times);
+        } else if (options_.modern) {
+            print(modernResultLine(t) + "\n");
+        } else {
+            print(classicResultLine(t) + "\n");
+        }
     }
     std::string next = cvar("nextdemo");
     if (!next.empty()) {
@@ -321,6 +344,19 @@ void Engine::finishDemo() {
         addText(next + "\n");
         executeBuffer();
     }
+}
+
+void Engine::writeFrameLog(const std::string& resultLine, const std::vector<int>& times) {
+    const std::string name = cvar(kFrameLogCvar);
+    if (!options_.timedemoLog || name.empty()) return;
+    bool written = false;
+    if (safeRelativeName(name)) {
+        std::ofstream out(dataPath_ / name, std::ios::binary | std::ios::trunc);
+        out << frameTimeLog(resultLine, times);
+        out.close();
+        written = static_cast<bool>(out);
+    }
+    print(written ? name + " written\n" : "Couldn't open " + name + " for writing\n");
 }
 
 void Engine::cmdCondump(const std::vector<std::string>& w) {

@@ -12,6 +12,8 @@
 
 namespace gamesim {
 
+inline constexpr const char* kFrameLogCvar = "cl_timedemoLog";
+
 enum class Outcome { Running, Quit, Idle, PlayLimit, Runaway };
 
 class Engine {
@@ -29,6 +31,7 @@ private:
     struct Cvar {
         std::string name;
         std::string value;
+        std::string resetValue;  // the value it was created with, for "reset"
         bool archive = false;
     };
 
@@ -46,6 +49,7 @@ private:
     void cmdCondump(const std::vector<std::string>& w);
     void cmdQuit();
     void finishDemo();
+    void writeFrameLog(const std::string& resultLine, const std::vector<int>& times);
     void printModeLine(int mode);
     bool writeConfig();
 

@@ -82,4 +82,73 @@ std::string modernResultLine(const TimedPlay& t) {
     return buf;
 }
 
+std::vector<int> playFrameTimes(TimedPlay& t, unsigned long long seed, long play, const Stutter& stutter) {
+    // 64-bit throughout: a play may have ten million frames (long is 32 bits
+    // on Windows).
+    const long long n = t.frames > 1 ? t.frames - 1 : 0;
+    std::vector<int> times(static_cast<std::size_t>(n));
+    if (n == 0) return times;
+    const long long lastGap = std::llround(static_cast<double>(t.milliseconds) / static_cast<double>(t.frames));
+    const long long spread = std::max(0LL, static_cast<long long>(t.milliseconds) - lastGap);
+    const long long base = spread / n, extra = spread % n;
+    for (long long k = 0; k < n; ++k)
+        times[static_cast<std::size_t>(k)] = static_cast<int>(base + ((k + 1) * extra / n - k * extra / n));
+    // Pairs of neighbours trade a little time, so the total stays.
+    const long long swing = std::max(1LL, base / 5);
+    for (long long k = 0; k + 1 < n; k += 2) {
+        unsigned long long r = mix(seed * 7919ULL + static_cast<unsigned long long>(play) * 104729ULL +
+                                   static_cast<unsigned long long>(k));
+        int j = static_cast<int>(static_cast<long long>(r % static_cast<unsigned long long>(2 * swing + 1)) - swing);
+        int& a = times[static_cast<std::size_t>(k)];
+        int& b = times[static_cast<std::size_t>(k + 1)];
+        if (a + j >= 0 && b - j >= 0) {
+            a += j;
+            b -= j;
+        }
+    }
+    if (stutter.every > 0) {
+        for (long long k = stutter.every - 1; k < n; k += stutter.every) times[static_cast<std::size_t>(k)] = stutter.ms;
+        long long sum = 0;
+        for (int ms : times) sum += ms;
+        t.milliseconds = static_cast<long>(std::max(1LL, sum + lastGap));
+    }
+    return times;
+}
+
+std::string modernResultLine(const TimedPlay& t, const std::vector<int>& frameTimes) {
+    double avg = static_cast<double>(t.milliseconds) / static_cast<double>(t.frames);
+    long minTime = 0, maxTime = 0;
+    if (!frameTimes.empty()) {
+        minTime = *std::min_element(frameTimes.begin(), frameTimes.end());
+        maxTime = *std::max_element(frameTimes.begin(), frameTimes.end());
+    }
+    // Over the times the engine keeps: the last ones, capped.
+    const std::size_t kept = std::min(frameTimes.size(), static_cast<std::size_t>(kLoggedFrameTimes));
+    double mean = 0, variance = 0;
+    for (std::size_t i = frameTimes.size() - kept; i < frameTimes.size(); ++i)
+        mean += std::min(frameTimes[i], kLoggedFrameTimeCap);
+    if (kept) mean /= static_cast<double>(kept);
+    for (std::size_t i = frameTimes.size() - kept; i < frameTimes.size(); ++i) {
+        double x = std::min(frameTimes[i], kLoggedFrameTimeCap) - mean;
+        variance += x * x;
+    }
+    if (kept) variance /= static_cast<double>(kept);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%ld frames %3.1f seconds %3.1f fps %ld.0/%.1f/%ld.0/%.1f ms", t.frames,
+                  t.milliseconds / 1000.0, t.frames * 1000.0 / static_cast<double>(t.milliseconds), minTime,
+                  avg, maxTime, std::sqrt(variance));
+    return buf;
+}
+
+std::string frameTimeLog(const std::string& resultLine, const std::vector<int>& frameTimes) {
+    const std::size_t n = frameTimes.size();
+    const std::size_t size = std::min(n, static_cast<std::size_t>(kLoggedFrameTimes));
+    std::vector<int> ring(size);
+    for (std::size_t k = 0; k < n; ++k)
+        ring[k % static_cast<std::size_t>(kLoggedFrameTimes)] = std::min(frameTimes[k], kLoggedFrameTimeCap);
+    std::string text = "# " + resultLine + "\n";
+    for (int ms : ring) text += std::to_string(ms) + "\n";
+    return text;
+}
+
 } // namespace gamesim

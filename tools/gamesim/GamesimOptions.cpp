@@ -49,6 +49,17 @@ bool parseWrongMode(const std::string& text, Options& o) {
     return true;
 }
 
+// "N=MS": every N-th frame time takes MS milliseconds.
+bool parseStutter(const std::string& text, Options& o) {
+    auto eq = text.find('=');
+    long long every, ms;
+    if (eq == std::string::npos || !toNumber(text.substr(0, eq), every) || !toNumber(text.substr(eq + 1), ms) ||
+        every < 1 || ms < 0 || ms > 100000)
+        return false;
+    o.stutter = Stutter{static_cast<long>(every), static_cast<int>(ms)};
+    return true;
+}
+
 } // namespace
 
 bool parseOptions(const std::vector<std::string>& words, Options& o, std::string& error) {
@@ -76,6 +87,8 @@ bool parseOptions(const std::vector<std::string>& words, Options& o, std::string
             o.modern = true;
         } else if (w == "--classic") {
             o.modern = false;
+        } else if (w == "--timedemo-log") {
+            o.timedemoLog = true;
         } else if (w == "--echo") {
             o.echo = true;
         } else if (w == "--help" || w == "-h") {
@@ -126,6 +139,12 @@ bool parseOptions(const std::vector<std::string>& words, Options& o, std::string
             if (!needValue(value)) return false;
             if (!parseWrongMode(value, o)) {
                 error = "--wrong-mode wants M=WxH or WxH=WxH, for example 3=800x600: " + value;
+                return false;
+            }
+        } else if (w == "--stutter") {
+            if (!needValue(value)) return false;
+            if (!parseStutter(value, o)) {
+                error = "--stutter wants N=MS, for example 50=120 (every 50th frame takes 120 ms): " + value;
                 return false;
             }
         } else {
@@ -185,8 +204,17 @@ Options:
                        others with: Con_Dump_f: Only the ".txt" extension is
                        supported by this command!  (a name without extension
                        gets ".txt"); result line "N frames T seconds F fps
-                       a/b/c/d ms"; mode line "MODE: 3, 640 x 480 fullscreen
-                       hz:N/A".
+                       a/b/c/d ms" (min/average/max/std dev of the frame
+                       times, made up from the average unless the plays keep
+                       frame times: --timedemo-log, --stutter); mode line
+                       "MODE: 3, 640 x 480 fullscreen hz:N/A".
+  --timedemo-log       (with --modern) like ioquake3 and iortcw: every timed
+                       play keeps its frame times, and while the cvar
+                       cl_timedemoLog names a file, writes it into the data
+                       folder: "# " and the result line, then one frame time
+                       in whole ms a line (N - 1 of them, at most the last
+                       4096 in the engine's ring order, each capped at 255),
+                       and prints "NAME written".
   --classic            the engines of the game's time (default): result line
                        "N frames, T seconds: F fps", mode line "MODE: 3, 640 x
                        480 fullscreen", condump writes any name.
@@ -200,6 +228,8 @@ Options:
   --gl NAME            print the driver's lines after every mode line, as the
                        engines do: "GL_VENDOR: gamesim", "GL_RENDERER: NAME",
                        "GL_VERSION: 2.1 gamesim" (default: none).
+  --stutter N=MS       (with --modern) every N-th frame time of a timed play
+                       takes MS ms; the play takes that much longer.
   --echo               copy the console text to standard output.
   --help               this text.
 
@@ -208,15 +238,15 @@ more a line ("--modern", "--seed 7", "--wrong-mode 3=800x600"); blank lines and
 lines starting with "#" are skipped. It is read first; the command line wins.
 
 What it does: executes the configuration file of the data folder, then the
-start commands; understands exec, set, seta, vstr, wait, r_mode (-1: the size
-of r_customwidth and r_customheight, as today's engines), vid_restart,
-clear, demo, timedemo, nextdemo, condump, quit, unbindall, bind, echo and cvar
-lines ("name value"), commands separated by ";" and quotes as the game parses
-them. "demo NAME" plays demos/NAME.* of the data folder. A demo played with
-timedemo 1 prints a result line whose frame rate follows the video mode and the
-detail cvars. The console keeps its last 420 lines; condump writes them with
-bare LF line ends into the data folder. "quit" writes the archived cvars to the
-configuration file.
+start commands; understands exec, set, seta, reset, vstr, wait, r_mode (-1:
+the size of r_customwidth and r_customheight, as today's engines),
+vid_restart, clear, demo, timedemo, nextdemo, condump, quit, unbindall, bind,
+echo and cvar lines ("name value"), commands separated by ";" and quotes as
+the game parses them. "demo NAME" plays demos/NAME.* of the data folder. A
+demo played with timedemo 1 prints a result line whose frame rate follows the
+video mode and the detail cvars. The console keeps its last 420 lines; condump
+writes them with bare LF line ends into the data folder. "quit" writes the
+archived cvars to the configuration file.
 
 Exit codes: 0 after quit; 1 bad options; 3 nothing left to run (the real game
 would wait in its menu for ever, for example after a missing demo or script);

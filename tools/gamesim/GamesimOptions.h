@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/gamesim/FrameRate.h"
+
 namespace gamesim {
 
 struct Options {
@@ -20,6 +22,8 @@ struct Options {
     std::map<int, std::pair<int, int>> wrongModes;  // mode -> reported width, height
     std::map<std::pair<int, int>, std::pair<int, int>> wrongSizes;  // custom size -> reported size
     std::string glRenderer;     // printed as GL_RENDERER (with GL_VENDOR, GL_VERSION) at video starts; empty: none
+    bool timedemoLog = false;   // write the frame-time log cl_timedemoLog names (with modern)
+    Stutter stutter;            // frames of every timed play that take longer
     bool echo = false;          // copy the console to standard output
     bool help = false;
     std::vector<std::string> startCommands;  // "+exec x.cfg" -> "exec x.cfg"

@@ -13,10 +13,14 @@
 
 namespace dv {
 
-namespace {
-
-// "User Results" of the program folder, with a trailing separator.
 std::string resultsFolder(const Harness& h) { return withTrailingSep(h.programFolder) + "User Results" + kSep; }
+
+std::string resolveResult(const Harness& h, const std::string& word) {
+    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
+    return resultsFolder(h) + word;
+}
+
+namespace {
 
 // The comparison view the commands work on: the one the user opened with
 // the Compare button while an instance runs, otherwise one of their own that
@@ -29,11 +33,6 @@ struct CompareState {
 CompareView* openView(Harness& h) {
     if (!h.running()) return nullptr;
     return h.form().findChild<CompareView*>("CompareView");
-}
-
-std::string resolveResult(Harness& h, const std::string& word) {
-    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) return word;
-    return resultsFolder(h) + word;
 }
 
 } // namespace
@@ -76,6 +75,7 @@ void addWatchCommands(Harness& h) {
 }
 
 void addExtraCommands(Harness& h) {
+    addFrameTimeCommands(h);
     addWatchCommands(h);
 
     auto state = std::make_shared<CompareState>();
@@ -100,6 +100,11 @@ void addExtraCommands(Harness& h) {
             h.event("compare-row preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
                     " a=" + quoteText(r.fpsA) + " b=" + quoteText(r.fpsB) + " diff=" + quoteText(r.diff) +
                     " noisy-a=" + (r.noisyA ? "1" : "0") + " noisy-b=" + (r.noisyB ? "1" : "0"));
+        // The 1% lows follow, for the rows where either file has them.
+        for (const auto& r : view->rows())
+            if (!r.low1A.empty() || !r.low1B.empty())
+                h.event("compare-low preset=" + quoteText(r.preset) + " resolution=" + quoteText(r.resolution) +
+                        " a=" + quoteText(r.low1A) + " b=" + quoteText(r.low1B));
         for (const auto& line : view->systemLines()) h.event("compare-system text=" + quoteText(line));
     });
 

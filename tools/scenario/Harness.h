@@ -56,6 +56,13 @@ private:
 
 // Adds commands that belong to later features (comparison view and the like).
 void addExtraCommands(Harness& h);
+// Adds the frame-time view's commands (frames, frames-picture, frames-choices).
+void addFrameTimeCommands(Harness& h);
+
+// "User Results" of the program folder, with a trailing separator; and the
+// file a script's word names there (a word with a folder stands as it is).
+std::string resultsFolder(const Harness& h);
+std::string resolveResult(const Harness& h, const std::string& word);
 // The commands that drive a watched benchmark: the clock, the game's files, its end.
 void addWatchCommands(Harness& h);
 

@@ -6,12 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -24,6 +20,7 @@
 
 #include "platform/Paths.h"
 #include "results/ComparisonChoices.h"
+#include "ui/qt/FigureViews.h"
 
 namespace dv {
 
@@ -95,27 +92,17 @@ CompareView::CompareView(const std::string& resultsFolder, const std::string& ed
     chartScroll_->setMinimumHeight(320);
     layout->addWidget(chartScroll_, 3);
 
-    table_ = new QTableWidget(0, 6);
-    table_->setHorizontalHeaderLabels({"Preset", "Resolution", "FPS A", "FPS B", "B vs A", "Noisy (CV >= 3%)"});
-    table_->verticalHeader()->setVisible(false);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_ = figuresTable({"Preset", "Resolution", "FPS A", "1% low A", "FPS B", "1% low B", "B vs A",
+                           "Noisy (CV >= 3%)"});
     layout->addWidget(table_, 2);
 
-    auto* bottom = new QHBoxLayout;
-    status_ = new QLabel;
-    status_->setWordWrap(true);
-    bottom->addWidget(status_, 1);
-    save_ = new QPushButton("Save Picture");
-    bottom->addWidget(save_);
-    auto* close = new QPushButton("Close");
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
-
+    PictureBar bar = addPictureBar(layout);
+    status_ = bar.status;
+    save_ = bar.save;
     connect(pickA_, qOverload<int>(&QComboBox::activated), this, [this] { comparePicked(); });
     connect(pickB_, qOverload<int>(&QComboBox::activated), this, [this] { comparePicked(); });
     connect(save_, &QPushButton::clicked, this, [this] { onSavePicture(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(bar.close, &QPushButton::clicked, this, &QDialog::close);
 
     if (!choices_.empty()) {
         comparePicked();
@@ -148,6 +135,11 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     rows_ = compareBenchmarks(a, b);
     QString note = "B against A in percent. Noisy: the runs of a row vary by 3 % or more "
                    "(coefficient of variation, sample standard deviation).";
+    bool lows = false;
+    for (const auto& r : rows_) lows = lows || !r.low1A.empty() || !r.low1B.empty();
+    if (lows)
+        note += " 1% low: the frame rate over the slowest 1% of the row's frames, from frame-time logs in "
+                "whole milliseconds.";
     if (a.edition != b.edition) note = q("Note: A is from " + a.edition + ", B from " + b.edition + ". ") + note;
     // What each side ran on, when the raw data recorded it.
     systemLines_ = systemNotes(a, b);
@@ -162,11 +154,16 @@ void CompareView::showFigures(bool ok) {
     chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
     chartView_->setMinimumHeight(chartHeightFor(rows_.size(), 300));
     table_->setRowCount(static_cast<int>(rows_.size()));
+    bool lows = false;
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
-        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.fpsB, r.diff, noisySides(r)};
-        for (int c = 0; c < 6; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
+        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.low1A, r.fpsB, r.low1B, r.diff, noisySides(r)};
+        for (int c = 0; c < 8; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
+        lows = lows || !r.low1A.empty() || !r.low1B.empty();
     }
+    // The 1% lows stand beside the averages when a file kept frame times.
+    table_->setColumnHidden(3, !lows);
+    table_->setColumnHidden(5, !lows);
     save_->setEnabled(ok && !rows_.empty());
 }
 
@@ -225,38 +222,7 @@ bool CompareView::savePicture(const std::string& path, int width, int height, st
         error = "there are no figures to draw";
         return false;
     }
-    if (width < 1 || height < 1 || width > 10000 || height > 10000) {
-        error = "the picture size must be 1 to 10000 pixels each way";
-        return false;
-    }
-    // Drawn in a scene of its own at the asked size, so the picture does not
-    // depend on the window's size or on a screen.
-    QGraphicsScene scene;
-    QChart* chart = buildChart(rows_, nameA_, nameB_);
-    scene.addItem(chart);  // the scene owns it
-    chart->setGeometry(0, 0, width, height);
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
-    }
-    // Written beside the target first, then moved over it.
-    QString target = q(path);
-    QString temp = target + ".part";
-    if (!image.save(temp, "PNG")) {
-        QFile::remove(temp);
-        error = "the file " + path + " could not be written";
-        return false;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        error = "the file " + path + " could not be written";
-        return false;
-    }
-    return true;
+    return saveChartsPicture({buildChart(rows_, nameA_, nameB_)}, width, height, path, error);
 }
 
 void CompareView::onSavePicture() {

@@ -23,6 +23,7 @@
 #include "ui/StartupCommands.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
+#include "ui/qt/FrameTimeView.h"
 
 namespace dv {
 
@@ -63,6 +64,11 @@ MainWindow::MainWindow(const GameProfile& profile, Platform& platform, const std
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
     app_->openCompareView = [this] {
         auto* view = new CompareView(app_->resultsFolder(), app_->profile.id, this);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    };
+    app_->openFrameTimeView = [this] {
+        auto* view = new FrameTimeView(app_->resultsFolder(), this);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };

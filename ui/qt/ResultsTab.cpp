@@ -85,6 +85,10 @@ void buildResultsTab(Builder& b, QWidget* page) {
     QPushButton* compare = b.button("Compare", "Compare", "Compare two results in a chart");
     compare->setMinimumSize(100, 36);
     top->addWidget(compare);
+    QPushButton* frameTimes =
+        b.button("FrameTimes", "Frame Times", "Show every frame time of a result: 1% lows, percentiles, stutter");
+    frameTimes->setMinimumSize(100, 36);
+    top->addWidget(frameTimes);
     QPushButton* excel = b.button("Excel", "EXCEL");
     excel->setMinimumSize(100, 36);
     top->addWidget(excel);

@@ -74,3 +74,55 @@ e2e_check() {
   fi
   return 0
 }
+
+# e2e_log_figures LOG: the figures of a frame-time log's times worked out
+# here on their own, as the raw-data file's per-run frame-time columns give
+# them: count, resolution, median, 95th, 99th and 99.9th percentile
+# (nearest rank), 1% and 0.1% low (frames over their time, one decimal,
+# halves up), frames longer than twice the median.
+e2e_log_figures() {
+  tail -n +2 "$1" | tr -d '\r' | sort -n | awk '
+    function low(k,   i, sum, tenths) {
+      for (i = n - k + 1; i <= n; i++) sum += t[i]
+      if (sum == 0) return ""
+      tenths = int((20000 * k + sum) / (2 * sum))
+      return int(tenths / 10) "." tenths % 10
+    }
+    { t[NR] = $1 + 0 }
+    END {
+      n = NR
+      twice = n % 2 ? 2 * t[(n + 1) / 2] : t[n / 2] + t[n / 2 + 1]
+      median = twice % 2 ? int(twice / 2) ".5" : twice / 2
+      stutter = 0
+      for (i = 1; i <= n; i++) if (t[i] > twice) stutter++
+      printf "%d,1,%s,%d,%d,%d,%s,%s,%d\n", n, median, t[int((950 * n + 999) / 1000)],
+        t[int((990 * n + 999) / 1000)], t[int((999 * n + 999) / 1000)],
+        low(int((n + 99) / 100)), low(int((n + 999) / 1000)), stutter
+    }'
+}
+
+# e2e_check_frames CSV FRAMES LOG...: each LOG (as the game wrote it, in the
+# order of the raw-data file's runs; its system lines are passed over) begins with "# " and its run's result
+# line; its figures are that run's frame-time columns of CSV; its times are
+# that run's lines of the frames file FRAMES, in order.
+e2e_check_frames() {
+  csv=$1 frames=$2
+  shift 2
+  line=1
+  for log in "$@"; do
+    line=$((line + 1))
+    [ -f "$log" ] || { echo "no frame-time log $log"; return 1; }
+    run=$(tr -d '\r' <"$csv" | grep -v '^#system,' | sed -n "${line}p")
+    fields=$(printf '%s\n' "$run" | cut -d, -f17-25)
+    want=$(e2e_log_figures "$log")
+    [ "$fields" = "$want" ] || { echo "$log: raw data has $fields, the log gives $want"; return 1; }
+    frames_of_run=$(printf '%s\n' "$run" | cut -d, -f7)
+    [ "$(head -n 1 "$log" | cut -d' ' -f2)" = "$frames_of_run" ] || { echo "$log: not the run of $frames_of_run frames"; return 1; }
+    result=$(head -n 1 "$log" | cut -c3-)
+    grep -lxF "$result" "$(dirname "$log")"/* | grep -qv '_ft\.txt$' || { echo "$log: no dump holds its result line"; return 1; }
+    key=$(printf '%s\n' "$run" | cut -d, -f2,3,6)
+    tr -d '\r' <"$frames" | grep "^$key," | cut -d, -f5 >"$WORK/frames-of-run"
+    tail -n +2 "$log" | cmp -s - "$WORK/frames-of-run" || { echo "$log: the frames file differs"; return 1; }
+  done
+  [ "$(($(wc -l <"$frames") - 1))" = "$(cat "$@" | grep -vc '^#')" ] || { echo "$frames holds other frames"; return 1; }
+}

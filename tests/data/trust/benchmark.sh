@@ -65,3 +65,16 @@ trust_check_raw_data() {
   trust_csv_column "$2" 9 >"$WORK/csv-fps.txt"
   cmp -s "$WORK/report-fps.txt" "$WORK/csv-fps.txt" || { echo "frame rates differ from the report"; diff "$WORK/report-fps.txt" "$WORK/csv-fps.txt"; return 1; }
 }
+
+# trust_check_png FILE WIDTH HEIGHT: FILE is a PNG of that size (its
+# signature, then the IHDR chunk with width and height as 4-byte big-endian
+# numbers) and more than a blank picture's few bytes.
+trust_check_png() {
+  [ "$(od -An -tx1 -N8 "$1" | tr -d ' \n')" = 89504e470d0a1a0a ] || { echo "$1 is no PNG"; return 1; }
+  [ "$(od -An -tx1 -j12 -N4 "$1" | tr -d ' \n')" = 49484452 ] || { echo "$1 lacks IHDR"; return 1; }
+  size=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ' | sed 's/^ //')
+  want="$(($2 / 16777216 % 256)) $(($2 / 65536 % 256)) $(($2 / 256 % 256)) $(($2 % 256))"
+  want="$want $(($3 / 16777216 % 256)) $(($3 / 65536 % 256)) $(($3 / 256 % 256)) $(($3 % 256))"
+  [ "$size" = "$want" ] || { echo "$1 is not $2 x $3 ($size)"; return 1; }
+  [ "$(wc -c <"$1")" -gt 2000 ] || { echo "$1 is nearly empty"; return 1; }
+}

@@ -5,10 +5,12 @@ fail() { echo "check: $*"; exit 1; }
 out=$GAME/engine-out
 report="$APP/User Results/rtcw_dvl_120602_191502.txt"
 
-# The engine wrote its grouped dumps under the .txt names (the wrapper kept a
-# copy before Generate Results removed them), and nothing else: 320x240 as
-# video mode 0, then 480x270 as a custom size.
-[ "$(ls "$out" | grep '^dvl_' | tr '\n' ' ')" = "dvl_0.lo.txt dvl_480x270.lo.txt " ] || fail "engine dumps: $(ls "$out")"
+# The engine wrote its grouped dumps under the .txt names and the frame-time
+# log each run asked for (the wrapper kept copies before Generate Results
+# removed them), and nothing else: 320x240 as video mode 0, then 480x270 as a
+# custom size.
+[ "$(LC_ALL=C ls "$out" | grep '^dvl_' | tr '\n' ' ')" = \
+  "dvl_0.lo.txt dvl_0_1.lo_ft.txt dvl_480x270.lo.txt dvl_480x270_1.lo_ft.txt " ] || fail "engine files: $(ls "$out")"
 
 # engine_result DUMP MODELINE: the dump's one result line, after checking its
 # mode line; sets fps.
@@ -27,10 +29,52 @@ pad() {
     1) echo '    ' ;; 2) echo '   ' ;; 3) echo '  ' ;; 4) echo ' ' ;; *) echo '' ;;
   esac
 }
+# engine_log LOG: the frame-time log of the run whose result line
+# engine_result read last. The engine's result line first, then one frame
+# time a line for every frame but the first (at most the 4096 it keeps). Its
+# times add up to the play's time: over the play's frames they make the
+# engine's own average frame time, within the rounding of its one decimal and
+# the last millisecond. The log caps a frame at 255 ms; when one frame is
+# capped it is the engine's max, whose excess is added back. With more capped
+# frames the sum cannot be had and the check is left out (and said).
+engine_log() {
+  [ "$(head -n 1 "$1")" = "# $results" ] || fail "$1: the first line is not the engine's result line: $(head -n 1 "$1")"
+  times=$(($(wc -l <"$1") - 1))
+  expected=$((frames - 1))
+  [ $expected -gt 4096 ] && expected=4096
+  [ "$times" = "$expected" ] || fail "$1 holds $times frame times for a play of $frames frames"
+  [ "$(tail -n +2 "$1" | grep -vc '^[0-9][0-9]*$')" = 0 ] || fail "$1 holds lines that are no frame times"
+  avg=$(printf '%s\n' "$results" | sed -E 's#.* [0-9.]+/([0-9.]+)/([0-9.]+)/[0-9.]+ ms$#\1#')
+  max=$(printf '%s\n' "$results" | sed -E 's#.* [0-9.]+/[0-9.]+/([0-9.]+)/[0-9.]+ ms$#\1#')
+  capped=$(tail -n +2 "$1" | grep -c '^255$')
+  sum=$(tail -n +2 "$1" | awk -v m="$max" '{ s += $1 } END { if (m > 255) s += m - 255; print s }')
+  logavg=$(awk -v s="$sum" -v n="$frames" 'BEGIN { printf "%.3f", s / n }')
+  echo "frame-time log $(basename "$1"): $times frame times ($capped capped at 255 ms), $sum ms in all," \
+    "$logavg ms a frame; the engine's average $avg ms, max $max ms"
+  if [ "$frames" -gt 4097 ] || [ "$capped" -gt 1 ] || { [ "$capped" = 1 ] && awk -v m="$max" 'BEGIN { exit !(m < 255) }'; }; then
+    echo "its average is not checked: the log does not hold every frame time in full"
+  else
+    awk -v l="$logavg" -v a="$avg" -v n="$frames" 'BEGIN { d = l - a; if (d < 0) d = -d; exit !(d <= 0.05 + 1 / n) }' ||
+      fail "$1: the average $logavg ms is not the engine's $avg ms"
+  fi
+}
 engine_result "$out/dvl_0.lo.txt" 'MODE: 0, 320 x 240 fullscreen'
 fps0=$fps
+engine_log "$out/dvl_0_1.lo_ft.txt"
 engine_result "$out/dvl_480x270.lo.txt" 'MODE: -1, 480 x 270 fullscreen'
 fpsw=$fps
+engine_log "$out/dvl_480x270_1.lo_ft.txt"
+
+# The raw data beside the report holds the logs' figures, worked out again
+# here; the frames file holds every frame time of the logs; the frame-time
+# view drew its charts.
+. "$here/../data/results/e2e.sh"
+res="$APP/User Results"
+e2e_check_frames "$res/rtcw_dvl_120602_191502.csv" "$res/rtcw_dvl_120602_191502.frames.csv" \
+  "$out/dvl_0_1.lo_ft.txt" "$out/dvl_480x270_1.lo_ft.txt" || fail "frame figures"
+echo "raw data's frame-time figures: $(tr -d '\r' <"$res/rtcw_dvl_120602_191502.csv" | grep -v '^#' | sed -n '2,$p' | cut -d, -f17-25 | tr '\n' ' ')"
+. "$here/../data/trust/benchmark.sh"
+trust_check_png "$WORK/frames.png" 1000 800 || fail "the frame-time picture"
 
 # The archived report: the whole text, with the engine's values in the rows.
 [ -f "$report" ] || fail "no archived report; User Results holds: $(ls "$APP/User Results")"

@@ -1,0 +1,40 @@
+// What the figure views (the comparison and the frame times) share: their
+// read-only table of figures, their bottom bar with a status line, "Save
+// Picture" and "Close", and the picture itself: charts drawn in a scene of
+// their own at the asked size, so it depends neither on the window's size
+// nor on a screen, written as a PNG file safely.
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QChart;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace dv {
+
+// A table with these column headers, no row numbers, not editable.
+QTableWidget* figuresTable(const QStringList& headers);
+
+struct PictureBar {
+    QLabel* status = nullptr;   // word-wrapped
+    QPushButton* save = nullptr;
+    QPushButton* close = nullptr;
+};
+
+// Adds the bottom bar to `layout`.
+PictureBar addPictureBar(QBoxLayout* layout);
+
+// Draws `charts` one above the other, each as high as the picture's height
+// divided among them, on white into a PNG of `width` x `height` pixels at
+// `path`: written beside it first, then moved over it. Takes the charts
+// (they are deleted). False with a reason when the size is out of range or
+// the file cannot be written.
+bool saveChartsPicture(const std::vector<QChart*>& charts, int width, int height, const std::string& path,
+                       std::string& error);
+
+} // namespace dv
