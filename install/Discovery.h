@@ -1,24 +1,30 @@
-// Finding the game folder: registry, confirmation, locate dialog, path file.
+// Finding the game folder: the registry value that names the game, the
+// question that confirms a folder, and the path file that keeps the folder.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "ui/App.h"
+#include "platform/FileFailure.h"
+#include "platform/Platform.h"
+#include "profile/GameProfile.h"
 
 namespace dv {
 
-// Runs when the path file is missing at start-up. Returns true with the path
-// file written, false when the program has ended. `trapped` tells whether the
-// locate dialog was shown (from then on a failure deletes the path file).
-bool startupDiscovery(App& app, bool& trapped);
+// The game folder named by the registry value (the text names the game's
+// executable); empty when the value is missing, not a text, or has no folder.
+std::string registryFolder(const RegistryValue& value);
 
-// The error trap: deletes the path file when it exists, ends the program.
-void discoveryTrap(App& app);
+// The text of the folder confirmation question; at start-up an edition that
+// says so names the executable and adds its note.
+std::string confirmationText(const GameProfile& profile, const std::string& folder, bool atStartup);
 
-// The text of the folder confirmation question.
-std::string confirmationText(const App& app, const std::string& folder, bool atStartup);
+// Line 1 of the path file; nullopt when the file is missing or unreadable or
+// the line is empty.
+std::optional<std::string> readPathFile(const std::string& pathFilePath);
 
-// Writes folder + separator as the path file's only line.
-bool storeGameFolder(App& app, const std::string& folder);
+// Writes folder + separator as the path file's only line; the failure when it
+// could not be written.
+std::optional<FileFailure> storeGameFolder(const std::string& pathFilePath, const std::string& folder);
 
 } // namespace dv

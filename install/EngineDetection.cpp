@@ -24,9 +24,4 @@ bool hasTxtDumpEngine(const std::string& gameFolder) {
     return false;
 }
 
-void applyEngineDefaults(App& app) {
-    if (!app.view.has("opt_txtdumps")) return;
-    if (hasTxtDumpEngine(app.install.gamePath)) app.view.setValue("opt_txtdumps", 1);
-}
-
 } // namespace dv

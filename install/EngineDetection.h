@@ -3,16 +3,11 @@
 
 #include <string>
 
-#include "ui/App.h"
-
 namespace dv {
 
 // True when the folder holds an executable of the ioquake3 family: a file
 // whose name begins with "ioquake3", "openarena" or "iowolf", in any case.
+// Those engines save console dumps only under names ending in ".txt".
 bool hasTxtDumpEngine(const std::string& gameFolder);
-
-// Checks opt_txtdumps when the game folder holds such an engine (those engines
-// save console dumps only under names ending in ".txt"). Never clears it.
-void applyEngineDefaults(App& app);
 
 } // namespace dv

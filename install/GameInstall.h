@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "profile/GameProfile.h"
+
 namespace dv {
 
 struct GameInstall {
@@ -14,5 +16,10 @@ struct GameInstall {
     std::string versionText;
     std::string demoPattern;
 };
+
+// The installation in game folder `gamePath` (with its trailing separator):
+// the folders derived from it. The version and demo pattern stay empty until
+// detectVersion has read them.
+GameInstall gameInstallFor(const GameProfile& profile, const std::string& appFolder, const std::string& gamePath);
 
 } // namespace dv

@@ -3,51 +3,26 @@
 #include <cstddef>
 
 #include "results/DecimalMath.h"
+#include "run/DetailPreset.h"
 
 namespace dv {
 
-const std::vector<ResultsPreset>& resultsPresets() {
-    static const std::vector<ResultsPreset> presets = {
-        {"Normal", "lo", "NORMAL Configuration File Settings:"},
-        {"High", "hi", "HIGH Configuration File Settings:"},
-        {"Maximum", "ax", "MAX Configuration File Settings:"},
-        {"Custom", "us", "CUSTOM Configuration File Settings:"},
-    };
-    return presets;
-}
-
-std::vector<std::vector<std::string>> dumpTable(const std::vector<std::string>& dumpList) {
-    std::vector<std::vector<std::string>> table(resultsPresets().size());
-    for (std::size_t p = 0; p < table.size(); ++p) {
-        const std::string suffix = resultsPresets()[p].suffix;
-        for (const auto& line : dumpList)
-            if (line.size() >= 2 && line.compare(line.size() - 2, 2, suffix) == 0) table[p].push_back(line);
-    }
-    return table;
-}
-
 namespace {
-
-// Per-run mode lists up to 12 resolutions times 3 runs per preset; grouped
-// mode one dump per resolution.
-constexpr std::size_t kPerRunEntries = 36;
-constexpr std::size_t kGroupedEntries = 12;
 
 class Collector {
 public:
-    Collector(const SetupRecord& setup, const std::string& dataPath) : dataPath_(dataPath) { out_.setup = setup; }
+    explicit Collector(const SetupRecord& setup) { out_.setup = setup; }
 
-    BenchmarkResults run(const std::vector<std::string>& dumpList) {
-        auto table = dumpTable(dumpList);
-        for (std::size_t p = 0; p < table.size(); ++p) {
-            const auto& entries = table[p];
-            if (entries.empty()) continue;
-            std::size_t limit = out_.setup.grouped ? kGroupedEntries : kPerRunEntries;
-            if (entries.size() > limit)
-                problem(std::string("the dump list names ") + std::to_string(entries.size()) + " dumps for " +
-                        resultsPresets()[p].setupName + "; only the first " + std::to_string(limit) + " were read.");
+    BenchmarkResults run(const DumpTable& table) {
+        for (std::size_t p = 0; p < table.presets.size(); ++p) {
+            const PresetDumps& dumps = table.presets[p];
+            if (dumps.listed == 0) continue;
+            if (dumps.listed > table.limit)
+                problem(std::string("the dump list names ") + std::to_string(dumps.listed) + " dumps for " +
+                        detailPresets()[p].setupName + "; only the first " + std::to_string(table.limit) +
+                        " were read.");
             out_.presets.push_back(PresetResults{static_cast<int>(p), {}});
-            bool stopped = out_.setup.grouped ? grouped(p, entries) : perRun(p, entries);
+            bool stopped = table.grouped ? grouped(p, dumps) : perRun(p, dumps, table.runs);
             if (stopped) break;
         }
         return out_;
@@ -57,7 +32,7 @@ private:
     void problem(const std::string& text) { out_.problems.push_back(text); }
 
     std::string where(std::size_t p, const ResultRow& row) const {
-        std::string s = resultsPresets()[p].setupName;
+        std::string s = detailPresets()[p].setupName;
         if (!row.requested.empty()) s += " " + row.requested;
         return s;
     }
@@ -71,16 +46,12 @@ private:
         return rows.back();
     }
 
-    bool read(const std::string& listName, std::string& fileName, ConsoleDump& dump) {
-        return readConsoleDump(dataPath_, listName, true, dump, &fileName);
-    }
-
-    void takeMode(std::size_t p, ResultRow& row, const std::string& listName, const ConsoleDump& dump) {
-        row.modeDump = listName;
-        row.hasMode = dump.hasMode;
-        row.width = dump.width;
-        row.height = dump.height;
-        if (!dump.hasMode) problem(where(p, row) + ": " + listName + " holds no screen mode line (\"MODE:\").");
+    void takeMode(std::size_t p, ResultRow& row, const ListedDump& d) {
+        row.modeDump = d.listName;
+        row.hasMode = d.dump.hasMode;
+        row.width = d.dump.width;
+        row.height = d.dump.height;
+        if (!d.dump.hasMode) problem(where(p, row) + ": " + d.listName + " holds no screen mode line (\"MODE:\").");
     }
 
     void average(std::size_t p, ResultRow& row) {
@@ -102,42 +73,40 @@ private:
     }
 
     // Each dump holds one run; a row is a group of N consecutive entries.
-    bool perRun(std::size_t p, const std::vector<std::string>& entries) {
-        if (out_.setup.runs < 1 || out_.setup.runs > 3) {
+    bool perRun(std::size_t p, const PresetDumps& dumps, int runs) {
+        if (runs < 1 || runs > static_cast<int>(kMostRuns)) {
             problem("the number of runs \"" + out_.setup.runsText + "\" is not 1, 2 or 3; no dump was read.");
             return true;
         }
-        const std::size_t n = static_cast<std::size_t>(out_.setup.runs);
-        std::size_t row = 0;
-        for (std::size_t x = 0; x < kPerRunEntries && x < entries.size(); x += n, ++row) {
-            std::string file;
-            ConsoleDump first;
-            if (!read(entries[x], file, first)) return stopAt(ResultsStop::MissingDump, entries[x]);
-            ResultRow& r = newRow(row);
-            takeMode(p, r, entries[x], first);
-            for (std::size_t y = x; y < x + n; ++y) {
-                if (y >= entries.size()) {
+        for (std::size_t i = 0; i < dumps.rows.size(); ++i) {
+            const DumpRow& row = dumps.rows[i];
+            const ListedDump& first = row.dumps.front();
+            if (!first.found) return stopAt(ResultsStop::MissingDump, first.listName);
+            ResultRow& r = newRow(i);
+            takeMode(p, r, first);
+            for (std::size_t y = 0; y < row.dumps.size(); ++y) {
+                const ListedDump& d = row.dumps[y];
+                if (!d.found) {
                     r.cut = true;
-                    return stopAt(ResultsStop::GroupShort, {});
+                    problem(where(p, r) + ": " + d.listName + " is missing; the benchmark stopped before run " +
+                            std::to_string(y + 1) + ".");
+                    return stopAt(ResultsStop::MissingRunDump, d.listName);
                 }
                 RunFigures run;
-                run.listName = entries[y];
-                ConsoleDump dump = first;
-                if (y != x && !read(entries[y], run.fileName, dump)) {
-                    r.cut = true;
-                    problem(where(p, r) + ": " + entries[y] + " is missing; the benchmark stopped before run " +
-                            std::to_string(y - x + 1) + ".");
-                    return stopAt(ResultsStop::MissingRunDump, entries[y]);
-                }
-                if (y == x) run.fileName = file;
-                if (!dump.results.empty()) {
+                run.listName = d.listName;
+                run.fileName = d.fileName;
+                if (!d.dump.results.empty()) {
                     run.hasValue = true;
-                    run.result = dump.results.front();
+                    run.result = d.dump.results.front();
                 } else {
-                    problem(where(p, r) + ": " + entries[y] + " holds no frame-rate result (run " +
-                            std::to_string(y - x + 1) + ").");
+                    problem(where(p, r) + ": " + d.listName + " holds no frame-rate result (run " +
+                            std::to_string(y + 1) + ").");
                 }
                 r.runs.push_back(run);
+            }
+            if (row.cut) {
+                r.cut = true;
+                return stopAt(ResultsStop::GroupShort, {});
             }
             average(p, r);
         }
@@ -145,26 +114,25 @@ private:
     }
 
     // Each dump holds every run of one resolution.
-    bool grouped(std::size_t p, const std::vector<std::string>& entries) {
-        for (std::size_t x = 0; x < kGroupedEntries && x < entries.size(); ++x) {
-            std::string file;
-            ConsoleDump dump;
-            if (!read(entries[x], file, dump)) return stopAt(ResultsStop::MissingDump, entries[x]);
-            ResultRow& r = newRow(x);
-            takeMode(p, r, entries[x], dump);
-            for (const auto& result : dump.results) {
+    bool grouped(std::size_t p, const PresetDumps& dumps) {
+        for (std::size_t i = 0; i < dumps.rows.size(); ++i) {
+            const ListedDump& d = dumps.rows[i].dumps.front();
+            if (!d.found) return stopAt(ResultsStop::MissingDump, d.listName);
+            ResultRow& r = newRow(i);
+            takeMode(p, r, d);
+            for (const auto& result : d.dump.results) {
                 RunFigures run;
-                run.listName = entries[x];
-                run.fileName = file;
+                run.listName = d.listName;
+                run.fileName = d.fileName;
                 run.hasValue = true;
                 run.result = result;
                 r.runs.push_back(run);
             }
             const std::size_t found = r.runs.size();
             if (found == 0) {
-                problem(where(p, r) + ": " + entries[x] + " holds no frame-rate result.");
-            } else if (found > 3) {
-                problem(where(p, r) + ": " + entries[x] + " holds " + std::to_string(found) +
+                problem(where(p, r) + ": " + d.listName + " holds no frame-rate result.");
+            } else if (found > kMostRuns) {
+                problem(where(p, r) + ": " + d.listName + " holds " + std::to_string(found) +
                         " frame-rate results where a benchmark makes at most 3; no average was taken.");
             } else if (found >= 2) {
                 average(p, r);
@@ -173,15 +141,13 @@ private:
         return false;
     }
 
-    std::string dataPath_;
     BenchmarkResults out_;
 };
 
 } // namespace
 
-BenchmarkResults collectResults(const SetupRecord& setup, const std::vector<std::string>& dumpList,
-                                const std::string& dataPath) {
-    return Collector(setup, dataPath).run(dumpList);
+BenchmarkResults collectResults(const SetupRecord& setup, const DumpTable& table) {
+    return Collector(setup).run(table);
 }
 
 } // namespace dv

@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "results/ConsoleDump.h"
+#include "results/DumpTable.h"
 #include "results/SetupRecord.h"
 
 namespace dv {
-
-// The four detail presets in their fixed order, as results parsing sees them.
-struct ResultsPreset {
-    const char* setupName;  // "Normal": the name in the setup record
-    const char* suffix;     // "lo": the last two characters of its dump names
-    const char* heading;    // "NORMAL Configuration File Settings:"
-};
-const std::vector<ResultsPreset>& resultsPresets();
 
 struct RunFigures {
     std::string listName;   // the dump-list entry ("dvl_3_1.lo")
@@ -40,7 +33,7 @@ struct ResultRow {
 };
 
 struct PresetResults {
-    int preset = 0;              // index into resultsPresets()
+    int preset = 0;              // index into detailPresets()
     std::vector<ResultRow> rows;
 };
 
@@ -59,14 +52,8 @@ struct BenchmarkResults {
     std::vector<std::string> problems;    // what was missing or unreadable, one line each
 };
 
-// Sorts the dump list into the four presets by the last two characters of
-// each entry, in list order.
-std::vector<std::vector<std::string>> dumpTable(const std::vector<std::string>& dumpList);
-
-// Reads every dump the list names from `dataPath` (NAME.txt when only that
-// exists) and gathers the figures in the order the report shows them.
-// Per-run mode needs setup.runs from 1 to 3.
-BenchmarkResults collectResults(const SetupRecord& setup, const std::vector<std::string>& dumpList,
-                                const std::string& dataPath);
+// Gathers the figures of the dumps in `table` (see readDumpTable) in the
+// order the report shows them. Per-run mode needs setup.runs from 1 to 3.
+BenchmarkResults collectResults(const SetupRecord& setup, const DumpTable& table);
 
 } // namespace dv

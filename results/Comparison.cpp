@@ -3,11 +3,11 @@
 #include <map>
 
 #include "platform/FileSystem.h"
-#include "results/BenchmarkResults.h"
 #include "results/DecimalMath.h"
 #include "results/RawDataCsv.h"
 #include "results/RunSpread.h"
 #include "results/TrimBlanks.h"
+#include "run/DetailPreset.h"
 
 namespace dv {
 
@@ -28,7 +28,7 @@ bool comparableText(const std::string& text, std::string& out) {
 
 // The preset's place in the fixed order; unknown names come last.
 int presetOrder(const std::string& p) {
-    const auto& presets = resultsPresets();
+    const auto& presets = detailPresets();
     for (std::size_t i = 0; i < presets.size(); ++i)
         if (p == presets[i].setupName) return static_cast<int>(i);
     return static_cast<int>(presets.size());
@@ -103,7 +103,7 @@ std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const Time
     add(b, false);
 
     std::vector<ComparisonRow> out;
-    for (int p = 0; p <= static_cast<int>(resultsPresets().size()); ++p)
+    for (int p = 0; p <= static_cast<int>(detailPresets().size()); ++p)
         for (const auto& e : entries) {
             if (presetOrder(e.preset) != p) continue;
             ComparisonRow row;

@@ -1,19 +1,16 @@
 #include "results/ExcelKeystrokes.h"
 
 #include "platform/FileSystem.h"
-#include "results/BenchmarkResults.h"
 #include "results/ConsoleDump.h"
 #include "results/DecimalMath.h"
+#include "results/DumpTable.h"
 #include "results/SetupRecord.h"
 #include "results/TrimBlanks.h"
+#include "run/DetailPreset.h"
 
 namespace dv {
 
 namespace {
-
-constexpr int kSlots = 36;         // 12 resolutions times 3 runs
-constexpr int kGroupedRows = 12;   // one grouped dump per resolution
-constexpr std::size_t kMostGroupedValues = 3;
 
 struct Stop {
     std::string why;
@@ -27,16 +24,17 @@ SetupRecord readSetup(const std::string& dataPath) {
     return setup;
 }
 
-// The dump list sorted into the presets, in their order.
-std::vector<std::vector<std::string>> readDumpTable(const std::string& dataPath) {
+// The dump list as a table of the setup record's layout, its dumps read.
+DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup) {
     std::vector<std::string> lines;
     if (!readLines(dataPath + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
-    auto table = dumpTable(lines);
-    for (std::size_t p = 0; p < table.size(); ++p)
-        if (table[p].size() > static_cast<std::size_t>(kSlots))
-            throw Stop{std::string("the dump list names more than 36 dumps for the ") + resultsPresets()[p].setupName +
-                       " settings."};
+    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs);
+    for (std::size_t p = 0; p < table.presets.size(); ++p)
+        if (table.presets[p].listed > kMostPerRunDumps)
+            throw Stop{std::string("the dump list names more than ") + std::to_string(kMostPerRunDumps) +
+                       " dumps for the " + detailPresets()[p].setupName + " settings."};
+    readDumps(table, dataPath);
     return table;
 }
 
@@ -50,17 +48,16 @@ public:
             SetupRecord setup = readSetup(data_);
             out.resultFileName = setup.resultFile;
             header(setup);
-            auto table = readDumpTable(data_);
-            const int runs = setup.runs;
-            if (!setup.grouped && runs < 1)
+            DumpTable table = readListedDumps(data_, setup);
+            if (!setup.grouped && setup.runs < 1)
                 throw Stop{std::string("the setup record ") + kSetupRecordName + " has \"" + setup.runsText +
                            "\" where the number of runs should stand."};
-            for (std::size_t p = 0; p < table.size(); ++p) {
-                title(p, table[p]);
+            for (std::size_t p = 0; p < table.presets.size(); ++p) {
+                title(p, table.presets[p]);
                 if (setup.grouped)
-                    groupedRows(table[p]);
+                    groupedRows(table.presets[p]);
                 else
-                    perRunRows(table[p], runs);
+                    perRunRows(table.presets[p], setup.runs);
             }
         } catch (const Stop& stop) {
             out.failure = stop.why;
@@ -99,22 +96,21 @@ private:
         down();
     }
 
-    void title(std::size_t p, const std::vector<std::string>& dumps) {
-        if (dumps.empty()) return;  // a preset's first 12 slots are empty only when all are
+    void title(std::size_t p, const PresetDumps& dumps) {
+        if (dumps.listed == 0) return;  // a preset's first 12 slots are empty only when all are
         down();
-        key(resultsPresets()[p].heading);
+        key(detailPresets()[p].reportHeading);
         nextRow();
     }
 
-    ConsoleDump readDump(const std::string& name) {
-        ConsoleDump dump;
-        if (!readConsoleDump(data_, name, true, dump))
-            throw Stop{"the console dump " + name + " is missing or cannot be read."};
-        return dump;
+    static const ConsoleDump& found(const ListedDump& d) {
+        if (!d.found) throw Stop{"the console dump " + d.listName + " is missing or cannot be read."};
+        return d.dump;
     }
 
-    void typeMode(const std::string& name, const ConsoleDump& dump) {
-        if (!dump.hasMode) throw Stop{"the console dump " + name + " has no screen mode line (\"MODE:\")."};
+    void typeMode(const ListedDump& d) {
+        const ConsoleDump& dump = found(d);
+        if (!dump.hasMode) throw Stop{"the console dump " + d.listName + " has no screen mode line (\"MODE:\")."};
         key("(" + sendKeysLiteral(dump.width) + "x" + sendKeysLiteral(dump.height) + ") ");
         key("{RIGHT}");
     }
@@ -126,18 +122,14 @@ private:
         return avg;
     }
 
-    void groupedRows(const std::vector<std::string>& dumps) {
-        for (int x = 0; x < kGroupedRows; ++x) {
-            if (static_cast<std::size_t>(x) >= dumps.size()) {
-                nextRow();
-                return;
-            }
-            const std::string& name = dumps[x];
-            ConsoleDump dump = readDump(name);
-            typeMode(name, dump);
-            if (dump.results.empty()) throw Stop{"the console dump " + name + " holds no frame-rate result."};
-            if (dump.results.size() > kMostGroupedValues)
-                throw Stop{"the console dump " + name + " holds more than three frame-rate results."};
+    void groupedRows(const PresetDumps& dumps) {
+        for (const DumpRow& row : dumps.rows) {
+            const ListedDump& d = row.dumps.front();
+            typeMode(d);
+            const ConsoleDump& dump = d.dump;
+            if (dump.results.empty()) throw Stop{"the console dump " + d.listName + " holds no frame-rate result."};
+            if (dump.results.size() > kMostRuns)
+                throw Stop{"the console dump " + d.listName + " holds more than three frame-rate results."};
             std::vector<std::string> values;
             for (const auto& r : dump.results) {
                 values.push_back(r.fps);
@@ -149,48 +141,42 @@ private:
                 nextRow();
                 continue;
             }
-            std::string avg = average(values, static_cast<int>(values.size()), "the console dump " + name);
+            std::string avg = average(values, static_cast<int>(values.size()), "the console dump " + d.listName);
             key("AVERAGE:");
             key("{RIGHT}");
             key(sendKeysLiteral(avg));
             nextRow();
         }
+        if (dumps.rows.size() < kMostResolutions) nextRow();  // the list ends before the last slot
     }
 
-    void perRunRows(const std::vector<std::string>& dumps, int runs) {
-        const auto slots = static_cast<long long>(dumps.size());
-        if (slots == 0) {
-            nextRow(false);
-            return;
-        }
-        for (long long k = 0;; k += runs) {
-            if (k >= slots) {  // past the last slot or an empty one
-                nextRow(false);
-                return;
-            }
-            typeMode(dumps[k], readDump(dumps[k]));
+    void perRunRows(const PresetDumps& dumps, int runs) {
+        for (const DumpRow& row : dumps.rows) {
+            typeMode(row.dumps.front());
             std::vector<std::string> values;
-            for (long long t = k; t < k + runs; ++t) {
-                if (t >= slots) {
-                    key("  AVG PROCESS FAIL:  BENCHMARK STOPPED EARLY.", false);
-                    nextRow(false);
-                    return;
-                }
-                ConsoleDump dump = readDump(dumps[t]);
+            for (const ListedDump& d : row.dumps) {
+                const ConsoleDump& dump = found(d);
                 if (dump.results.empty())
-                    throw Stop{"the console dump " + dumps[t] + " holds no frame-rate result."};
+                    throw Stop{"the console dump " + d.listName + " holds no frame-rate result."};
                 values.push_back(dump.results.front().fps);
                 key(sendKeysLiteral(values.back()));
                 key("{RIGHT}");
             }
+            if (row.cut) {
+                key("  AVG PROCESS FAIL:  BENCHMARK STOPPED EARLY.", false);
+                nextRow(false);
+                return;
+            }
+            const std::string& firstName = row.dumps.front().listName;
             std::string avg = average(values, runs,
-                                      runs == 1 ? "the console dump " + dumps[k]
-                                                : "the console dumps " + dumps[k] + " to " + dumps[k + runs - 1]);
+                                      runs == 1 ? "the console dump " + firstName
+                                                : "the console dumps " + firstName + " to " + row.dumps.back().listName);
             key("AVERAGE:");
             key("{RIGHT}");
             key(sendKeysLiteral(avg.substr(0, avg.find('.'))));
             nextRow();
         }
+        nextRow(false);  // past the last slot or an empty one
     }
 
     std::string data_;

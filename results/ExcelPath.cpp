@@ -18,10 +18,6 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-void showPath(App& app, const std::string& path) {
-    if (app.view.has("ExcelPathTextBox")) app.view.setText("ExcelPathTextBox", path);
-}
-
 } // namespace
 
 const std::vector<std::string>& acceptedSpreadsheetNames() {
@@ -45,41 +41,18 @@ bool spreadsheetPathAccepted(const std::string& path) {
     return std::find(ok.begin(), ok.end(), name) != ok.end();
 }
 
-bool locateSpreadsheet(App& app, const std::string& firstMessage, std::string& path) {
-    const std::string& folder = app.install.appFolder;
-    if (existsExact(folder, kPathFile)) {
-        std::vector<std::string> lines;
-        if (readLines(folder + kPathFile, lines) && !lines.empty() && spreadsheetPathAccepted(lines.front())) {
-            path = lines.front();
-            showPath(app, path);
-            return true;
-        }
-    }
-    for (;;) {
-        MessageSpec first;
-        first.text = firstMessage;
-        first.title = app.profile.appTitle;
-        app.platform.message(first);
+std::optional<std::string> storedSpreadsheetPath(const std::string& appFolder) {
+    if (!existsExact(appFolder, kPathFile)) return std::nullopt;
+    std::vector<std::string> lines;
+    if (readLines(appFolder + kPathFile, lines) && !lines.empty() && spreadsheetPathAccepted(lines.front()))
+        return lines.front();
+    return std::nullopt;
+}
 
-        std::string chosen = app.platform.openFile("CommonDialog3", "EXCEL.EXE", "");
-        if (spreadsheetPathAccepted(chosen)) {
-            std::string error;
-            if (!writeFileAtomic(folder + kPathFile, joinCrlf({chosen}), &error))
-                app.say("The spreadsheet program's path could not be saved in " + folder + kPathFile + " (" + error +
-                        "); it will be asked for again next time.");
-            path = chosen;
-            showPath(app, path);
-            return true;
-        }
-
-        MessageSpec retry;
-        retry.text = "The path you have selected is invalid, try agin?";
-        retry.title = "INVALID EXCEL.EXE PATH";
-        retry.buttons = Buttons::YesNo;
-        retry.icon = Icon::Critical;
-        retry.defaultButton = Answer::No;
-        if (app.platform.message(retry) != Answer::Yes) return false;
-    }
+std::optional<FileFailure> storeSpreadsheetPath(const std::string& appFolder, const std::string& path) {
+    std::string error;
+    if (!writeFileAtomic(appFolder + kPathFile, joinCrlf({path}), &error)) return FileFailure{kPathFile, error};
+    return std::nullopt;
 }
 
 } // namespace dv

@@ -1,11 +1,13 @@
 // Where the spreadsheet program is: the path kept in "e_path.ini" beside the
-// program, checked each time it is used, and asked for when it is not usable.
+// program, checked each time it is used, and which picked files are accepted
+// as the program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/App.h"
+#include "platform/FileFailure.h"
 
 namespace dv {
 
@@ -18,14 +20,11 @@ const std::vector<std::string>& acceptedSpreadsheetNames();
 // wildcards and empty paths are never accepted.
 bool spreadsheetPathAccepted(const std::string& path);
 
-// The first messages of the locate procedure.
-inline constexpr const char* kLocateFromExcelButton = "Please locate the EXCEL.EXE:";
-inline constexpr const char* kLocateFromGenerate = "EXCEL Location not known!  Please locate the EXCEL.EXE:";
+// The path stored in `appFolder` (with its trailing separator), when there is
+// one and it is still accepted.
+std::optional<std::string> storedSpreadsheetPath(const std::string& appFolder);
 
-// Finds the spreadsheet program: the stored path when it is accepted,
-// otherwise the user picks one (asked again after a refused pick until the
-// user gives up). A new path is stored in "e_path.ini". The path found is
-// shown in ExcelPathTextBox. Returns false when the user gave up.
-bool locateSpreadsheet(App& app, const std::string& firstMessage, std::string& path);
+// Stores `path` in `appFolder` for next time. A failure names the path file.
+std::optional<FileFailure> storeSpreadsheetPath(const std::string& appFolder, const std::string& path);
 
 } // namespace dv

@@ -3,13 +3,14 @@
 #include "platform/FileSystem.h"
 #include "results/RawDataCsv.h"
 #include "results/ResolutionCheck.h"
+#include "run/DetailPreset.h"
 
 namespace dv {
 
 TimedBenchmark timedBenchmarkOf(const BenchmarkResults& results, const std::string& edition) {
     TimedBenchmark bench;
     bench.edition = edition;
-    const auto& presets = resultsPresets();
+    const auto& presets = detailPresets();
     for (const auto& p : results.presets) {
         if (p.preset < 0 || p.preset >= static_cast<int>(presets.size())) continue;
         for (const auto& r : p.rows) {
@@ -27,22 +28,16 @@ TimedBenchmark timedBenchmarkOf(const BenchmarkResults& results, const std::stri
     return bench;
 }
 
-void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
-    TimedBenchmark bench = timedBenchmarkOf(results, app.profile.id);
-
-    std::string path = app.resultsFolder() + rawDataFileName(reportName);
+RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& edition,
+                           const std::string& resultsFolder, const std::string& reportName) {
+    TimedBenchmark bench = timedBenchmarkOf(results, edition);
+    RawDataOutcome out;
+    const std::string name = rawDataFileName(reportName);
+    out.path = resultsFolder + name;
     std::string error;
-    if (!writeFileAtomic(path, rawDataCsv(bench), &error))
-        app.say("The raw data file " + path + " could not be written (" + error + ").");
-
-    std::string sizes = wrongSizeMessage(wrongSizeRows(bench.rows));
-    if (!sizes.empty()) {
-        MessageSpec m;
-        m.text = sizes;
-        m.title = app.profile.appTitle;
-        m.icon = Icon::Exclamation;
-        app.platform.message(m);
-    }
+    if (!writeFileAtomic(out.path, rawDataCsv(bench), &error)) out.failure = FileFailure{name, error};
+    out.wrongSizes = wrongSizeRows(bench.rows);
+    return out;
 }
 
 } // namespace dv

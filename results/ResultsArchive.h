@@ -1,22 +1,22 @@
-// The archive of results reports in "User Results" beside the program.
+// The archive of results reports in "User Results" beside the program: which
+// reports it holds, a report's text as the window shows it, and adding the
+// report of a new benchmark.
 #pragma once
 
+#include <optional>
 #include <string>
-
-#include "ui/App.h"
+#include <vector>
 
 namespace dv {
 
-inline constexpr const char* kArchiveHeader = "Previously Generated Results";
+// Full paths of the archived reports in `resultsFolder` (ending with a
+// separator), last listed first; the raw data kept beside them is left out.
+std::vector<std::string> archivedReports(const std::string& resultsFolder);
 
-// Rebuilds Combo_Results: the header entry (also its shown text), then the
-// full paths of the archived reports, last listed first.
-void fillResultsArchive(App& app);
-
-// Shows the report file `path` in ResultsText: for each of its lines, CR LF
-// and the line, so the text begins with an empty line. Returns false (and
-// leaves ResultsText empty) when the file cannot be read.
-bool showReport(App& app, const std::string& path);
+// The report file `path` as the window shows it: for each of its lines, CR LF
+// and the line, so the text begins with an empty line. Nothing when the file
+// cannot be read.
+std::optional<std::string> reportText(const std::string& path);
 
 struct ArchiveOutcome {
     bool archived = false;
@@ -25,8 +25,8 @@ struct ArchiveOutcome {
 };
 
 // After Generate Results: copies the working report (`workingPath`, named
-// `reportName`) into "User Results", creating the folder when it is missing;
-// sets resultsloc, rebuilds the list and shows the report.
-ArchiveOutcome archiveReport(App& app, const std::string& workingPath, const std::string& reportName);
+// `reportName`) into `resultsFolder`, creating the folder when it is missing.
+ArchiveOutcome archiveReport(const std::string& workingPath, const std::string& resultsFolder,
+                             const std::string& reportName);
 
 } // namespace dv

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "run/DetailPreset.h"
+
 namespace dv {
 
 namespace {
@@ -105,7 +107,7 @@ std::string renderResultsReport(const GameProfile& profile, const std::string& r
     bool open = false;
     for (const auto& section : results.presets) {
         r.line();
-        r.line(resultsPresets()[static_cast<std::size_t>(section.preset)].heading);
+        r.line(detailPresets()[static_cast<std::size_t>(section.preset)].reportHeading);
         for (const auto& row : section.rows) {
             writeRow(r, row);
             open = row.cut;

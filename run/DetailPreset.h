@@ -1,5 +1,7 @@
 // The four detail presets, always in the order Normal, High, Maximum, Custom,
-// with the fixed names each gives to its files and records.
+// with the fixed names each gives to its files and records, and the heading
+// its section has in the results. RUN writes by these names; Generate Results
+// and the spreadsheet export read by them.
 #pragma once
 
 #include <string>
@@ -16,7 +18,8 @@ struct DetailPreset {
     std::string continuation;    // "dvl_cont_lo.cfg"
     std::string dumpExtension;   // ".lo"
     std::string listSuffix;      // "lo": the last two characters of the extension
-    std::string setupName;       // "Normal"
+    std::string setupName;       // "Normal": the name in the setup record
+    std::string reportHeading;   // "NORMAL Configuration File Settings:"
 };
 
 // Normal, High, Maximum, Custom.

@@ -7,54 +7,19 @@ namespace dv {
 
 namespace {
 
-std::string dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-
 std::vector<SlotField> buildFields() {
-    std::vector<SlotField> f;
-    for (int i = 0; i <= 11; ++i)
-        f.push_back({dashes(16) + "Resolution " + std::to_string(i), "Check" + std::to_string(i),
-                     SlotEncoding::CheckBox});
-    const std::string d20 = dashes(20), d25 = dashes(25);
-    f.push_back({d20 + "Config LO/Normal", "Check_lo", SlotEncoding::CheckBox});
-    f.push_back({d20 + "Config HIGH", "Check_hi", SlotEncoding::CheckBox});
-    f.push_back({d20 + "Config MAX", "Check_max", SlotEncoding::CheckBox});
-    f.push_back({d20 + "Config CUSTOM", "Check_custom", SlotEncoding::CheckBox});
-    f.push_back({d25 + "RUN 1 TIME", "run1", SlotEncoding::Option});
-    f.push_back({d25 + "RUN 2 TIME2", "run2", SlotEncoding::Option});
-    // The third run option has always carried this label; loading reads by position.
-    f.push_back({d25 + "RUN 1 TIME2", "run3", SlotEncoding::Option});
-    f.push_back({d25 + "SELECTED DEMO NUMBER", "DemoList", SlotEncoding::DemoIndex});
-    f.push_back({d25 + "COLOR BITS", "opt_color_16", SlotEncoding::Option, "opt_color_32"});
-    f.push_back({d25 + "TEXTURE BITS", "opt_texture_16", SlotEncoding::Option, "opt_texture_32"});
-    f.push_back({dashes(26) + "TEXTURE DETAIL LO", "opt_text_3", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE DETAIL MID", "opt_text_2", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE DETAIL HIGH", "opt_text_1", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE DETAIL MAX", "opt_text_0", SlotEncoding::Option});
-    f.push_back({d25 + "GEO DETAIL LO", "opt_geo_low", SlotEncoding::Option});
-    f.push_back({d25 + "GEO DETAIL MID", "opt_geo_mid", SlotEncoding::Option});
-    f.push_back({d25 + "GEO DETAIL HIGH", "opt_geo_high", SlotEncoding::Option});
-    f.push_back({d25 + "FILTER BILINEAR", "opt_bilinear", SlotEncoding::Option});
-    f.push_back({d25 + "FILTER TRILINEAR", "opt_trilinear", SlotEncoding::Option});
-    f.push_back({d25 + "BRASS TIME", "BrassTime", SlotEncoding::Text});
-    f.push_back({d25 + "HIGH QUALITY SKY", "opt_hqsky", SlotEncoding::CheckBox});
-    f.push_back({d25 + "HUNK MEGS", "opt_hunkmegs", SlotEncoding::Text});
-    f.push_back({d25 + "DRAW BLOOD", "opt_blood", SlotEncoding::CheckBox});
-    f.push_back({d25 + "DRAW GIBS", "opt_gibs", SlotEncoding::CheckBox});
-    f.push_back({d25 + "LIGHTING: VERTEX", "opt_vertex", SlotEncoding::Option});
-    f.push_back({d25 + "LIGHTING: LIGHTMAP", "opt_lightmap", SlotEncoding::Option});
-    f.push_back({d25 + "DYNAMIC LIGHTS", "opt_dynamic", SlotEncoding::CheckBox});
-    f.push_back({d25 + "ONE RUN BEFORE CONDUMP", "Option1", SlotEncoding::Option});
-    f.push_back({d25 + "THREE RUNS BEFORE CONDUMP", "ThreeDump", SlotEncoding::Option});
-    f.push_back({d25 + "RUN BENCHMARKS IN A LOOP", "dloop", SlotEncoding::CheckBox});
-    f.push_back({d25 + "SOUND VOLUME BAR", "HScroll3", SlotEncoding::Number});
-    f.push_back({d25 + "MUSIC VOLUME BAR", "HScroll4", SlotEncoding::Number});
-    f.push_back({d25 + "SOUND VOLUME BOX", "Sound", SlotEncoding::Text});
-    f.push_back({d25 + "MUSIC VOLUME BOX", "Music", SlotEncoding::Text});
-    f.push_back({d25 + "11 Khz", "Hhz11", SlotEncoding::Option});
-    f.push_back({d25 + "22 Khz", "Hhz22", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE COMPRESSION ON", "Texture_ON", SlotEncoding::Option});
-    f.push_back({d25 + "TEXTURE COMPRESSION OFF", "Texture_OFF", SlotEncoding::Option});
-    return f;
+    std::vector<SlotField> pairs, spare;
+    for (const Choice& c : choices()) {
+        if (c.slotEncoding == SlotEncoding::None) continue;
+        if (c.slotEncoding == SlotEncoding::SpareLineFlag) {
+            spare.push_back({"", c.name, c.slotEncoding, c.otherChoice, kSlotSpareLine});
+        } else {
+            // Pair k: its label on line 3 + 2k, its value on the line after.
+            pairs.push_back({c.slotLabel, c.name, c.slotEncoding, c.otherChoice, 4 + 2 * pairs.size()});
+        }
+    }
+    pairs.insert(pairs.end(), spare.begin(), spare.end());
+    return pairs;
 }
 
 // A value must stay on its own line: line breaks become blanks.
@@ -71,6 +36,8 @@ std::string encodeValue(const SlotField& f, const SettingsModel& m) {
     case SlotEncoding::Text: return oneLine(m.text(f.control));
     case SlotEncoding::Number: return encodeSlotNumber(m.value(f.control));
     case SlotEncoding::DemoIndex: return std::to_string(m.demoIndex < 0 ? 0 : m.demoIndex);
+    case SlotEncoding::SpareLineFlag: return m.on(f.control) ? "1" : "";
+    case SlotEncoding::None: break;
     }
     return {};
 }
@@ -118,38 +85,27 @@ int slotNumberOf(const std::string& selectText) {
 
 std::vector<std::string> encodeSlot(const SettingsModel& settings, const std::string& selectText,
                                     const std::string& description) {
-    std::vector<std::string> lines;
-    lines.reserve(kSlotLineCount);
-    lines.push_back(oneLine(selectText));
-    lines.push_back(oneLine(description));
+    std::vector<std::string> lines(kSlotLineCount);
+    lines[0] = oneLine(selectText);
+    lines[1] = oneLine(description);
     for (const SlotField& f : slotFields()) {
-        lines.push_back(f.label);
-        lines.push_back(encodeValue(f, settings));
+        if (!f.label.empty()) lines[f.valueLine - 2] = f.label;
+        lines[f.valueLine - 1] = encodeValue(f, settings);
     }
-    lines.push_back(std::string(18, '-'));
-    while (lines.size() < kSlotLineCount) lines.emplace_back();
-    // The .txt dump switch rides on the first of the spare lines; unchecked it
-    // stays empty, so such files are the same as before the switch existed.
-    if (settings.on(kSlotTxtDumpsControl)) lines[kSlotTxtDumpsLine - 1] = "1";
+    lines[kSlotRuleLine - 1] = std::string(18, '-');
     return lines;
 }
 
 std::vector<SlotValue> decodeSlot(const std::vector<std::string>& lines) {
     std::vector<SlotValue> values;
-    const auto& fields = slotFields();
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        std::size_t index = 3 + 2 * k;  // line 4 + 2k, counted from 0
-        std::string line = index < lines.size() ? lines[index] : std::string();
+    for (const SlotField& f : slotFields()) {
+        std::string line = f.valueLine <= lines.size() ? lines[f.valueLine - 1] : std::string();
         int number = 0;
-        if (fields[k].encoding == SlotEncoding::Number || fields[k].encoding == SlotEncoding::DemoIndex)
+        if (f.encoding == SlotEncoding::Number || f.encoding == SlotEncoding::DemoIndex)
             number = parseLeadingNumber(line);
-        values.push_back({&fields[k], line, number});
+        values.push_back({&f, line, number});
     }
     return values;
-}
-
-bool slotTxtDumps(const std::vector<std::string>& lines) {
-    return lines.size() >= kSlotTxtDumpsLine && lines[kSlotTxtDumpsLine - 1] == "1";
 }
 
 } // namespace dv

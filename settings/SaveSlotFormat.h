@@ -9,35 +9,31 @@
 
 namespace dv {
 
-enum class SlotEncoding {
-    CheckBox,   // "1" checked, "0" not
-    Option,     // "1" selected, "0" not
-    Text,       // the box's text as it stands
-    Number,     // a slider value: " 5 " (sign blank, digits, blank)
-    DemoIndex,  // position of the selected DemoList entry, "0" when none
-};
-
+// One stored choice: where its value stands in a slot file and how it is written.
+// Built from the choice catalogue (see choices()).
 struct SlotField {
-    std::string label;    // the label line written before the value
+    std::string label;    // the label line written before the value; empty when none
     std::string control;  // the window control the value belongs to
     SlotEncoding encoding;
-    // Option groups of two that store only one option: the option that is
-    // selected when the stored one is not (empty for every other field).
-    std::string otherChoice = {};
+    std::string otherChoice;  // see Choice::otherChoice
+    std::size_t valueLine;    // the value's line, counted from 1
 };
 
-// The fifty stored choices in file order.
+// Every stored choice in file order: the fifty label/value pairs (lines 3 to
+// 102), then the choice kept on the first spare line.
 const std::vector<SlotField>& slotFields();
 
 inline constexpr std::size_t kSlotLineCount = 118;
 // A file shorter than this lacks some of the fifty values and cannot be loaded.
 inline constexpr std::size_t kSlotMinLines = 102;
-// Line (from 1) that keeps the .txt console dump switch: "1" or empty.
-inline constexpr std::size_t kSlotTxtDumpsLine = 104;
-inline constexpr const char* kSlotTxtDumpsControl = "opt_txtdumps";
+// The rule that closes the fifty pairs, and the first of the spare lines after
+// it, which keeps one check box (SlotEncoding::SpareLineFlag).
+inline constexpr std::size_t kSlotRuleLine = 103;
+inline constexpr std::size_t kSlotSpareLine = 104;
 
 // The whole slot file as lines: line 1 `selectText`, line 2 `description`,
-// then the fifty label/value pairs, the closing rule and fifteen more lines.
+// then the fifty label/value pairs, the closing rule and fifteen more lines
+// (the first of them keeps the spare-line choice).
 // Line breaks inside a text become blanks, so every value keeps its line.
 std::vector<std::string> encodeSlot(const SettingsModel& settings, const std::string& selectText,
                                     const std::string& description);
@@ -49,12 +45,10 @@ struct SlotValue {
     int number;        // Number and DemoIndex: the parsed leading number
 };
 
-// The fifty values of a slot file, in file order. `lines` must hold at least
-// kSlotMinLines lines.
+// The stored values of a slot file, one for each of slotFields(), in file
+// order. `lines` must hold at least kSlotMinLines lines; a missing spare line
+// reads as empty.
 std::vector<SlotValue> decodeSlot(const std::vector<std::string>& lines);
-
-// Whether a slot file's lines keep the .txt dump switch on.
-bool slotTxtDumps(const std::vector<std::string>& lines);
 
 // A slider value as the slot stores it: " 5 " (a negative value "-5 ").
 std::string encodeSlotNumber(int value);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/FormView.h"
+#include "settings/Choices.h"
 
 namespace dv {
 
@@ -26,27 +26,8 @@ struct SettingsModel {
     // The selected demo's text, empty when nothing is selected.
     std::string demo() const;
 
-    // The start values of the window.
+    // The start values of the window (see choices()).
     static SettingsModel defaults();
 };
-
-// Names of the choice controls by kind.
-const std::vector<std::string>& checkBoxNames();
-const std::vector<std::string>& optionNames();
-const std::vector<std::string>& sliderNames();
-const std::vector<std::string>& textNames();
-
-// Reads every choice from the window.
-SettingsModel readSettings(const FormView& view);
-
-// One resolution box: control, caption, report name.
-struct Resolution {
-    int mode;
-    std::string control;
-    std::string caption;
-    std::string reportName;
-    bool red;
-};
-const std::vector<Resolution>& resolutions();
 
 } // namespace dv

@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "settings/SaveSlotFormat.h"
 
 namespace dv {
 
-std::string slotPath(const App& app, int n) { return app.slotPrefix + std::to_string(n) + ".sav"; }
+std::string slotPath(const std::string& slotPrefix, int n) { return slotPrefix + std::to_string(n) + ".sav"; }
 
 SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
@@ -20,20 +21,10 @@ SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& li
     return lines.size() < kSlotMinLines ? SlotFileState::Short : SlotFileState::Ok;
 }
 
-bool writeSlotFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
-    return writeFileAtomic(path, joinCrlf(lines), &error);
-}
-
-std::string slotFileProblem(SlotFileState state, const std::string& path, std::size_t lineCount) {
-    switch (state) {
-    case SlotFileState::Missing: return "ERROR:  This save file is missing:\r\n" + path;
-    case SlotFileState::Unreadable: return "ERROR:  This save file cannot be read:\r\n" + path;
-    case SlotFileState::Short:
-        return "ERROR:  This save file is damaged (" + std::to_string(lineCount) + " of its " +
-               std::to_string(kSlotLineCount) + " lines):\r\n" + path;
-    case SlotFileState::Ok: break;
-    }
-    return {};
+std::optional<FileFailure> writeSlotFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::string reason;
+    if (writeFileAtomic(path, joinCrlf(lines), &reason)) return std::nullopt;
+    return FileFailure{fileNameOf(path), reason};
 }
 
 } // namespace dv

@@ -1,15 +1,17 @@
-// Finding and reading one save slot file.
+// Finding, reading and writing one save slot file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/App.h"
+#include "platform/FileFailure.h"
 
 namespace dv {
 
-// The file of slot `n`: the slot path prefix, the number and ".sav".
-std::string slotPath(const App& app, int n);
+// The file of slot `n`: the slot path prefix ("<program folder>/User
+// Settings/save"), the number and ".sav".
+std::string slotPath(const std::string& slotPrefix, int n);
 
 enum class SlotFileState {
     Ok,          // readable and holds every value
@@ -23,10 +25,7 @@ SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& li
 
 // Writes a slot file whole: into a temporary file beside it, then renamed
 // over it, so a failed or interrupted save leaves the earlier file as it was.
-// Returns false with a short reason in `error` when the save failed.
-bool writeSlotFile(const std::string& path, const std::vector<std::string>& lines, std::string& error);
-
-// The message for a slot file that cannot be used, naming the file.
-std::string slotFileProblem(SlotFileState state, const std::string& path, std::size_t lineCount);
+// Returns the failure when the save failed.
+std::optional<FileFailure> writeSlotFile(const std::string& path, const std::vector<std::string>& lines);
 
 } // namespace dv

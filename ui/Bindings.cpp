@@ -1,9 +1,12 @@
 #include "ui/Bindings.h"
 
-#include "ui/Handlers.h"
 #include "ui/HelpCommands.h"
 #include "ui/MaintenanceCommands.h"
+#include "ui/ResultsCommands.h"
 #include "ui/RunCommands.h"
+#include "ui/SettingsCommands.h"
+#include "ui/StartupCommands.h"
+#include "ui/SpreadsheetCommands.h"
 
 namespace dv {
 
@@ -18,28 +21,27 @@ Binding aboutLink(const char* control) {
 std::vector<Binding> makeBindings() {
     return {
         // Start-up and the game folder.
-        click("override", override_Click),
-        click("UpdateQ3Loc", UpdateQ3Loc_Click),
+        click("override", overrideDemoVersion),
+        click("UpdateQ3Loc", relocateGame),
         // Settings and the save slots.
-        {"HScroll3", Event::Change, HScroll3_Change},
-        {"HScroll4", Event::Change, HScroll4_Change},
-        click("SSTab1", SSTab1_Click),
-        click("BACKFROMEXEL", BACKFROMEXEL_Click),
-        click("Save", Save_Click),
-        click("Load", Load_Click),
-        click("Save_Select", Save_Select_Click),
+        {"HScroll3", Event::Change, mirrorSoundVolume},
+        {"HScroll4", Event::Change, mirrorMusicVolume},
+        click("SSTab1", closeSpreadsheetPanel),
+        click("BACKFROMEXEL", closeSpreadsheetPanel),
+        click("Save", saveSlot),
+        click("Load", loadSlot),
+        click("Save_Select", showSlotChoice),
         // The benchmark.
         click("RUN", runBenchmark),
         // Results.
-        click("MakeResults", MakeResults_Click),
-        click("Combo_Results", Combo_Results_Click),
-        click("open_results", open_results_Click),
-        click("resultopen", resultopen_Click),
-        click("Compare", Compare_Click),
+        click("MakeResults", generateResults),
+        click("Combo_Results", showArchivedReport),
+        click("open_results", openArchivedReport),
+        click("resultopen", openNewReport),
+        click("Compare", openComparison),
         // The spreadsheet.
-        click("Excel", Excel_Click),
-        click("GenerateEXCEL", GenerateEXCEL_Click),
-        click("RefindExcelPath", RefindExcelPath_Click),
+        click("Excel", locateSpreadsheetProgram),
+        click("GenerateEXCEL", exportToSpreadsheet),
         // Maintenance.
         click("restoreconfig", restoreChosenConfig),
         click("removedvlfiles", removeBenchmarkFiles),

@@ -10,6 +10,7 @@
 #include "run/ScriptSafety.h"
 #include "run/SetupRecordWriter.h"
 #include "settings/SettingsModel.h"
+#include "ui/SettingsView.h"
 
 namespace dv {
 

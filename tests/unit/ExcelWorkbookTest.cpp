@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "results/ExcelKeystrokes.h"
 #include "results/KeystrokeGrid.h"
+#include "results/ResultsWorkbook.h"
 #include "results/XlsxWorkbook.h"
 #include "support/ExcelFixture.h"
 
@@ -112,6 +113,38 @@ TEST(ExcelWorkbook, ReplacesAnOlderFileAndLeavesNothingBehindOnFailure) {
     ASSERT_TRUE(readFile(book, after));
     EXPECT_EQ(after, bytes);
     EXPECT_EQ(listFiles(dir.folder()), std::vector<std::string>{"r.xlsx"});
+}
+
+TEST(ExcelWorkbook, NamedAfterTheResultFile) {
+    struct Case {
+        const char* resultFile;
+        const char* workbook;
+    };
+    const Case cases[] = {
+        {"dvl_120602_191502.txt", "dvl_120602_191502.xlsx"}, {"my.results.txt", "my.results.xlsx"},
+        {"noextension", "noextension.xlsx"},                 {".hidden", ".hidden.xlsx"},
+        {"", "dvl_results.xlsx"},                            {"sub/dvl_1.txt", "dvl_results.xlsx"},
+        {"what?.txt", "dvl_results.xlsx"},                   {"a|b.txt", "dvl_results.xlsx"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(workbookName(c.resultFile), c.workbook) << c.resultFile;
+}
+
+TEST(ExcelWorkbook, ResultsWorkbookGoesIntoItsFolderOrNamesItself) {
+    TempDir dir;
+    ExcelKeystrokes list;
+    list.keys = {{"Druvalo RESULTS", true}, {"{DOWN}", true}, {"37.9", true}};
+    list.resultFileName = "dvl_1.txt";
+    WorkbookOutcome out = writeResultsWorkbook(list, dir / "User Results/");  // the folder is made
+    EXPECT_FALSE(out.failure.has_value());
+    EXPECT_EQ(out.path, dir / "User Results/dvl_1.xlsx");
+    EXPECT_EQ(listFiles(dir / "User Results/"), std::vector<std::string>{"dvl_1.xlsx"});
+
+    dir.write("blocked", "a file where the folder should be");
+    out = writeResultsWorkbook(list, dir / "blocked/");
+    ASSERT_TRUE(out.failure.has_value());
+    EXPECT_EQ(out.failure->name, "dvl_1.xlsx");
+    EXPECT_FALSE(out.failure->reason.empty());
+    EXPECT_EQ(dir.read("blocked"), "a file where the folder should be");
 }
 
 // The workbook of a whole export, opened by LibreOffice and saved as CSV,

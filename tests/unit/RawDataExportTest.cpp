@@ -1,11 +1,8 @@
 // After Generate Results: the raw-data file beside the archived report and
-// the one message about rows measured at the wrong size.
+// the rows measured at the wrong size.
 #include <gtest/gtest.h>
 
-#include "profile/GameProfile.h"
 #include "results/RawDataExport.h"
-#include "support/MemoryView.h"
-#include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
 
 namespace dv {
@@ -33,10 +30,11 @@ ResultRow row(const std::string& requested, const std::string& w, const std::str
 
 struct Fixture {
     test::TempDir dir;
-    test::RecordingPlatform platform;
-    test::MemoryView view;
-    App app{rtcwProfile(), platform, view, dir.folder()};
     BenchmarkResults results;
+
+    RawDataOutcome keep(const std::string& reportName) const {
+        return keepRawData(results, "rtcw", dir / "User Results/", reportName);
+    }
 
     Fixture() {
         PresetResults high;
@@ -58,38 +56,36 @@ TEST(RawDataExportTest, RowsCarryPresetNamesAndOnlyRunsWithValues) {
     EXPECT_EQ(b.rows[0].runs[1].fps, "41.0");
 }
 
-TEST(RawDataExportTest, WritesTheFileAndNamesTheWrongSizeOnce) {
+TEST(RawDataExportTest, WritesTheFileAndFindsTheWrongSize) {
     Fixture f;
     f.dir.mkdir("User Results");
-    keepRawDataAndCheckSizes(f.app, f.results, "rtcw_dvl_120602_191502.txt");
+    RawDataOutcome out = f.keep("rtcw_dvl_120602_191502.txt");
+    EXPECT_FALSE(out.failure.has_value());
+    EXPECT_EQ(out.path, f.dir / "User Results/rtcw_dvl_120602_191502.csv");
     std::string csv = f.dir.read("User Results/rtcw_dvl_120602_191502.csv");
     EXPECT_NE(csv.find("\r\nrtcw,High,1600x1200,1280,1024,3,1260,33.0,19.5,"), std::string::npos) << csv;
-    ASSERT_EQ(f.platform.messages.size(), 1u);
-    const MessageSpec& m = f.platform.messages[0];
-    EXPECT_EQ(m.title, "Druvalo-RTCW");
-    EXPECT_EQ(m.icon, Icon::Exclamation);
-    EXPECT_EQ(m.text,
-              "These results were not measured at the screen size asked for:\r\n\r\n"
-              "High 1600x1200: the game ran at 1280x1024");
+    EXPECT_EQ(out.wrongSizes, std::vector<std::string>{"High 1600x1200: the game ran at 1280x1024"});
 }
 
-TEST(RawDataExportTest, NoMessageWhenEverySizeMatches) {
+TEST(RawDataExportTest, NoWrongSizeWhenEverySizeMatches) {
     Fixture f;
     f.dir.mkdir("User Results");
     f.results.presets[0].rows.pop_back();
-    keepRawDataAndCheckSizes(f.app, f.results, "dvl_1.txt");
+    RawDataOutcome out = f.keep("dvl_1.txt");
     EXPECT_TRUE(f.dir.exists("User Results/dvl_1.csv"));
-    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_FALSE(out.failure.has_value());
+    EXPECT_TRUE(out.wrongSizes.empty());
 }
 
-TEST(RawDataExportTest, AFileThatCannotBeWrittenIsSaid) {
+TEST(RawDataExportTest, AFileThatCannotBeWrittenIsNamedAndTheSizesStillChecked) {
     Fixture f;
     f.dir.write("User Results", "not a folder");
-    f.results.presets[0].rows.pop_back();
-    keepRawDataAndCheckSizes(f.app, f.results, "dvl_1.txt");
-    ASSERT_EQ(f.platform.messages.size(), 1u);
-    EXPECT_EQ(f.platform.messages[0].text.rfind("The raw data file " + f.dir.folder() + "User Results/dvl_1.csv could not be written (", 0), 0u)
-        << f.platform.messages[0].text;
+    RawDataOutcome out = f.keep("dvl_1.txt");
+    ASSERT_TRUE(out.failure.has_value());
+    EXPECT_EQ(out.failure->name, "dvl_1.csv");
+    EXPECT_FALSE(out.failure->reason.empty());
+    EXPECT_EQ(out.path, f.dir / "User Results/dvl_1.csv");
+    EXPECT_EQ(out.wrongSizes.size(), 1u);
     EXPECT_EQ(f.dir.read("User Results"), "not a folder");
 }
 

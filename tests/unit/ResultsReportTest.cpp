@@ -6,6 +6,7 @@
 
 #include "profile/GameProfile.h"
 #include "results/BenchmarkResults.h"
+#include "results/DumpTable.h"
 #include "results/ResultsReport.h"
 #include "support/ResultsFixture.h"
 #include "support/TempDir.h"
@@ -40,7 +41,7 @@ dv::BenchmarkResults collect(const Bench& b, const dv::test::TempDir& dir) {
     dv::SetupRecord setup;
     std::string error;
     EXPECT_TRUE(dv::parseSetupRecord(b.setupLines(), setup, error)) << error;
-    return dv::collectResults(setup, b.list, dir.folder());
+    return dv::collectResults(setup, dv::readDumpTable(b.list, setup, dir.folder()));
 }
 
 std::string report(const Bench& b, const dv::GameProfile& profile = dv::quake3Profile(),

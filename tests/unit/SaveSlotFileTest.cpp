@@ -48,11 +48,10 @@ TEST_F(SlotFolder, TellsMissingShortUnreadableAndGoodFiles) {
 
     fs::create_directory(path("save5.sav"));
     EXPECT_EQ(readSlotFile(path("save5.sav"), lines), SlotFileState::Unreadable);
+}
 
-    EXPECT_EQ(slotFileProblem(SlotFileState::Short, "/u/save4.sav", 101),
-              "ERROR:  This save file is damaged (101 of its 118 lines):\r\n/u/save4.sav");
-    EXPECT_EQ(slotFileProblem(SlotFileState::Missing, "/u/save4.sav", 0),
-              "ERROR:  This save file is missing:\r\n/u/save4.sav");
+TEST(SlotPath, PrefixNumberAndExtension) {
+    EXPECT_EQ(slotPath("/app/User Settings/save", 4), "/app/User Settings/save4.sav");
 }
 
 TEST_F(SlotFolder, FailedSaveKeepsTheEarlierSlot) {
@@ -68,9 +67,10 @@ TEST_F(SlotFolder, FailedSaveKeepsTheEarlierSlot) {
     }
     SettingsModel changed = SettingsModel::defaults();
     changed.values["Check0"] = 1;
-    std::string error;
-    EXPECT_FALSE(writeSlotFile(path(name), encodeSlot(changed, "Save File #3", "New"), error));
-    EXPECT_FALSE(error.empty());
+    auto failure = writeSlotFile(path(name), encodeSlot(changed, "Save File #3", "New"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->name, name);
+    EXPECT_FALSE(failure->reason.empty());
     std::string now;
     ASSERT_TRUE(readFile(path(name), now));
     EXPECT_EQ(now, old);
@@ -79,17 +79,16 @@ TEST_F(SlotFolder, FailedSaveKeepsTheEarlierSlot) {
 
 TEST_F(SlotFolder, SaveOverAFolderFailsAndLeavesIt) {
     fs::create_directory(path("save7.sav"));
-    std::string error;
-    EXPECT_FALSE(writeSlotFile(path("save7.sav"), encodeSlot(SettingsModel::defaults(), "Save File #7", "x"), error));
+    EXPECT_TRUE(writeSlotFile(path("save7.sav"), encodeSlot(SettingsModel::defaults(), "Save File #7", "x")));
     EXPECT_TRUE(fs::is_directory(path("save7.sav")));
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"save7.sav"});
 }
 
 TEST_F(SlotFolder, SaveReplacesTheWholeFile) {
-    std::string error;
     ASSERT_TRUE(writeFileAtomic(path("save2.sav"), std::string(5000, 'z')));
     auto lines = encodeSlot(SettingsModel::defaults(), "Save File #2", "Fresh");
-    ASSERT_TRUE(writeSlotFile(path("save2.sav"), lines, error)) << error;
+    auto failure = writeSlotFile(path("save2.sav"), lines);
+    ASSERT_FALSE(failure) << failure->reason;
     std::string now;
     ASSERT_TRUE(readFile(path("save2.sav"), now));
     EXPECT_EQ(now, joinCrlf(lines));

@@ -22,6 +22,14 @@ std::string valueLine(const std::vector<std::string>& lines, const std::string& 
     return {};
 }
 
+// The value of `control` as a load reads it back.
+std::string storedValue(const std::vector<std::string>& lines, const std::string& control) {
+    for (const SlotValue& v : decodeSlot(lines))
+        if (v.field->control == control) return v.line;
+    ADD_FAILURE() << "no field " << control;
+    return {};
+}
+
 } // namespace
 
 TEST(SaveSlotFormat, WritesTheFixedLayout) {
@@ -81,10 +89,10 @@ TEST(SaveSlotFormat, TxtDumpSwitchUsesLine104Only) {
     EXPECT_EQ(off[103], "");
     on[103] = "";
     EXPECT_EQ(on, off);  // nothing else differs
-    EXPECT_TRUE(slotTxtDumps(encodeSlot(m, "x", "")));
-    EXPECT_FALSE(slotTxtDumps(off));
+    EXPECT_EQ(storedValue(encodeSlot(m, "x", ""), "opt_txtdumps"), "1");
+    EXPECT_EQ(storedValue(off, "opt_txtdumps"), "");
     off.resize(102);  // an old, short file without the spare lines
-    EXPECT_FALSE(slotTxtDumps(off));
+    EXPECT_EQ(storedValue(off, "opt_txtdumps"), "");
 }
 
 TEST(SaveSlotFormat, LineBreaksInTextsCannotShiftLines) {
@@ -115,8 +123,9 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     auto lines = encodeSlot(m, "Save File #6", "x");
     for (std::size_t k = 0; k < 50; ++k) lines[2 + 2 * k] = "whatever";
     auto values = decodeSlot(lines);
-    ASSERT_EQ(values.size(), 50u);
-    for (std::size_t k = 0; k < 50; ++k) EXPECT_EQ(values[k].field, &slotFields()[k]);
+    // The fifty pairs, then the spare-line switch.
+    ASSERT_EQ(values.size(), 51u);
+    for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].field, &slotFields()[k]);
     EXPECT_EQ(values[0].line, "0");                      // Check0
     EXPECT_EQ(values[18].line, "1");                     // run3
     EXPECT_EQ(values[19].number, 4);                     // the demo index
@@ -125,6 +134,8 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     EXPECT_EQ(values[43].number, 9);
     EXPECT_EQ(values[49].field->control, "Texture_OFF");
     EXPECT_EQ(values[49].line, "1");
+    EXPECT_EQ(values[50].field->control, "opt_txtdumps");
+    EXPECT_EQ(values[50].line, "");
 }
 
 TEST(SaveSlotFormat, LeadingNumbers) {

@@ -78,8 +78,8 @@ QWidget* soundPage(Builder& b) {
         QLabel* v = b.label(volName, "Volume");
         v->setWordWrap(false);
         grid->addWidget(v, row, 1);
-        grid->addWidget(b.slider(slider, 0, 10, 0), row, 2);
-        QLineEdit* e = b.text(box, "0", false);
+        grid->addWidget(b.slider(slider, 0, 10), row, 2);
+        QLineEdit* e = b.choiceText(box, false);
         e->setMaximumWidth(50);
         e->setAlignment(Qt::AlignCenter);
         grid->addWidget(e, row, 3);
@@ -91,8 +91,8 @@ QWidget* soundPage(Builder& b) {
     grid->addWidget(off, 2, 2);
 
     auto* khz = new QHBoxLayout;
-    khz->addWidget(b.option("Hhz22", "22 Khz", "Frame23", false));
-    khz->addWidget(b.option("Hhz11", "11Khz", "Frame23", true));
+    khz->addWidget(b.option("Hhz22", "22 Khz"));
+    khz->addWidget(b.option("Hhz11", "11Khz"));
     khz->addStretch(1);
     grid->addLayout(khz, 3, 0, 1, 4);
     grid->setColumnStretch(2, 1);
@@ -109,21 +109,20 @@ QWidget* miscPage(Builder& b) {
 
     QGroupBox* dumps = b.frame("Frame5", "Run Up to 'X' Times Before Condump?");
     auto* dl = new QVBoxLayout(dumps);
-    dl->addWidget(b.option("Option1", "Only 1 result per condump", "Frame5", false,
+    dl->addWidget(b.option("Option1", "Only 1 result per condump",
                            "Large demos can cause a problem (demos over 1/2 a Meg).  This setting dumps the console "
                            "more often (before it fills up and overscrolls)."));
-    dl->addWidget(b.option("ThreeDump", "Up to 3 results per condump (default)", "Frame5", true,
+    dl->addWidget(b.option("ThreeDump", "Up to 3 results per condump (default)",
                            "This is how many results can be listed in the console before a console dump is forced.  "
                            "Up to 3 fps results before dumping seems to work best and is the default."));
     grid->addWidget(dumps, 0, 0);
 
     QGroupBox* loop = b.frame("Frame7", "");
     auto* ll = new QVBoxLayout(loop);
-    ll->addWidget(b.check("dloop", "Run benchmaks in a loop?", false,
+    ll->addWidget(b.check("dloop", "Run benchmaks in a loop?",
                           "When the benchmark results are done they will start over (and over) again.  Results will "
                           "still be generated and the demo runs won't stop until you interrupt Quake3"));
-    ll->addWidget(b.check("opt_txtdumps", "Engine saves console dumps only as .txt (ioquake3, OpenArena, iortcw)",
-                          false));
+    ll->addWidget(b.check("opt_txtdumps", "Engine saves console dumps only as .txt (ioquake3, OpenArena, iortcw)"));
     grid->addWidget(loop, 1, 0);
 
     auto* maintenance = new QVBoxLayout;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "settings/Choices.h"
 #include "ui/qt/Form1.h"
 
 namespace dv {
@@ -35,24 +36,27 @@ void paintRed(QWidget* w) {
 
 } // namespace
 
-QCheckBox* Builder::check(const std::string& name, const std::string& caption, bool checked,
-                          const std::string& t, bool red) {
+QCheckBox* Builder::check(const std::string& name, const std::string& caption, const std::string& t, bool red) {
     auto* w = new QCheckBox(q(caption));
-    w->setChecked(checked);
+    w->setChecked(choice(name).start != 0);
     tip(w, t);
     if (red) paintRed(w);
     form_.registerControl(name, ControlKind::CheckBox, w);
     return w;
 }
 
-QRadioButton* Builder::option(const std::string& name, const std::string& caption, const std::string& group,
-                              bool selected, const std::string& t) {
+QRadioButton* Builder::option(const std::string& name, const std::string& caption, const std::string& t) {
+    const Choice& c = choice(name);
     auto* w = new QRadioButton(q(caption));
     w->setAutoExclusive(false);
-    w->setChecked(selected);
+    w->setChecked(c.start != 0);
     tip(w, t);
-    form_.registerControl(name, ControlKind::Option, w, group);
+    form_.registerControl(name, ControlKind::Option, w, c.group);
     return w;
+}
+
+QLineEdit* Builder::choiceText(const std::string& name, bool enabled, const std::string& t) {
+    return text(name, choice(name).startText, enabled, t);
 }
 
 QLineEdit* Builder::text(const std::string& name, const std::string& text, bool enabled, const std::string& t) {
@@ -75,10 +79,10 @@ QPlainTextEdit* Builder::multiText(const std::string& name) {
     return w;
 }
 
-QScrollBar* Builder::slider(const std::string& name, int min, int max, int value) {
+QScrollBar* Builder::slider(const std::string& name, int min, int max) {
     auto* w = new QScrollBar(Qt::Horizontal);
     w->setRange(min, max);
-    w->setValue(value);
+    w->setValue(choice(name).start);
     w->setPageStep(1);
     w->setMinimumWidth(160);
     form_.registerControl(name, ControlKind::Slider, w);

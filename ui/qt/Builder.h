@@ -24,14 +24,17 @@ class Builder {
 public:
     explicit Builder(Form1& form) : form_(form) {}
 
-    QCheckBox* check(const std::string& name, const std::string& caption, bool checked,
-                     const std::string& tip = {}, bool red = false);
-    QRadioButton* option(const std::string& name, const std::string& caption, const std::string& group,
-                         bool selected, const std::string& tip = {});
+    // The choice controls take their start value (and an option its group)
+    // from the choice catalogue, settings/Choices.h.
+    QCheckBox* check(const std::string& name, const std::string& caption, const std::string& tip = {},
+                     bool red = false);
+    QRadioButton* option(const std::string& name, const std::string& caption, const std::string& tip = {});
+    QLineEdit* choiceText(const std::string& name, bool enabled = true, const std::string& tip = {});
+    QScrollBar* slider(const std::string& name, int min, int max);
+
     QLineEdit* text(const std::string& name, const std::string& text, bool enabled = true,
                     const std::string& tip = {});
     QPlainTextEdit* multiText(const std::string& name);
-    QScrollBar* slider(const std::string& name, int min, int max, int value);
     QListWidget* list(const std::string& name, const std::string& tip = {});
     QComboBox* dropDown(const std::string& name, const std::string& tip = {});
     QPushButton* button(const std::string& name, const std::string& caption, const std::string& tip = {});

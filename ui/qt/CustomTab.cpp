@@ -47,50 +47,50 @@ void buildCustomTab(Builder& b, QWidget* page) {
 
     // Row 1: texture detail, geometry, filter, compression.
     grid->addWidget(column(b, "Frame17", "Texture Detail",
-                           {b.option("opt_text_0", "Maximum", "Frame17", true),
-                            b.option("opt_text_1", "High", "Frame17", false),
-                            b.option("opt_text_2", "Medium", "Frame17", false),
-                            b.option("opt_text_3", "Lowest", "Frame17", false)}),
+                           {b.option("opt_text_0", "Maximum"),
+                            b.option("opt_text_1", "High"),
+                            b.option("opt_text_2", "Medium"),
+                            b.option("opt_text_3", "Lowest")}),
                     1, 0);
     grid->addWidget(column(b, "Frame18", "Geometric Detail",
-                           {b.option("opt_geo_high", "High", "Frame18", true),
-                            b.option("opt_geo_mid", "Medium", "Frame18", false),
-                            b.option("opt_geo_low", "Low", "Frame18", false)}),
+                           {b.option("opt_geo_high", "High"),
+                            b.option("opt_geo_mid", "Medium"),
+                            b.option("opt_geo_low", "Low")}),
                     1, 1);
     grid->addWidget(column(b, "Frame19", "Texture Filter",
-                           {b.option("opt_bilinear", "Bilinear", "Frame19", true),
-                            b.option("opt_trilinear", "Trilinear", "Frame19", false)}),
+                           {b.option("opt_bilinear", "Bilinear"),
+                            b.option("opt_trilinear", "Trilinear")}),
                     1, 2);
     grid->addWidget(column(b, "Frame22", "Texture Compression",
-                           {b.option("Texture_OFF", "OFF", "Frame22", true),
-                            b.option("Texture_ON", "ON", "Frame22", false), b.label("Label30", "all versions")}),
+                           {b.option("Texture_OFF", "OFF"),
+                            b.option("Texture_ON", "ON"), b.label("Label30", "all versions")}),
                     1, 3);
 
     // Row 2: colour and texture depth, lighting, blood and guts.
     QGroupBox* bits = b.frame("Frame13", "16 or 32 Bits ?");
     auto* bl = new QHBoxLayout(bits);
     bl->addWidget(column(b, "Frame15", "Color",
-                         {b.option("opt_color_32", "32 Bit Color", "Frame15", false),
-                          b.option("opt_color_16", "16 Bit Color", "Frame15", true)}));
+                         {b.option("opt_color_32", "32 Bit Color"),
+                          b.option("opt_color_16", "16 Bit Color")}));
     bl->addWidget(column(b, "Frame14", "Texture",
-                         {b.option("opt_texture_32", "32 Bit Textures", "Frame14", false),
-                          b.option("opt_texture_16", "16 Bit Textures", "Frame14", true)}));
+                         {b.option("opt_texture_32", "32 Bit Textures"),
+                          b.option("opt_texture_16", "16 Bit Textures")}));
     grid->addWidget(bits, 2, 0, 1, 2);
     grid->addWidget(column(b, "Frame9", "Lighting",
-                           {b.check("opt_dynamic", "Dynamic Lights?", true),
-                            b.option("opt_vertex", "Vertex", "Frame9", false),
-                            b.option("opt_lightmap", "LightMap", "Frame9", true)}),
+                           {b.check("opt_dynamic", "Dynamic Lights?"),
+                            b.option("opt_vertex", "Vertex"),
+                            b.option("opt_lightmap", "LightMap")}),
                     2, 2);
     grid->addWidget(column(b, "Frame12", "Blood and Guts",
-                           {b.check("opt_gibs", "Draw Gibs", true), b.check("opt_blood", "Draw Blood", true)}),
+                           {b.check("opt_gibs", "Draw Gibs"), b.check("opt_blood", "Draw Blood")}),
                     2, 3);
 
     // Row 3: sky, brass time, hunk memory.
-    grid->addWidget(column(b, "Frame10", "The Sky...", {b.check("opt_hqsky", "High Quality Sky?", true)}), 3, 0);
-    grid->addWidget(column(b, "Frame11", "Brass Time", {digitBox(b.text("BrassTime", "1250"), 80)}), 3, 1);
+    grid->addWidget(column(b, "Frame10", "The Sky...", {b.check("opt_hqsky", "High Quality Sky?")}), 3, 0);
+    grid->addWidget(column(b, "Frame11", "Brass Time", {digitBox(b.choiceText("BrassTime"), 80)}), 3, 1);
     QLineEdit* hunk = digitBox(
-        b.text("opt_hunkmegs", "56", true,
-               "(max recommended is two-thirds of your physical RAM (ex:  2/3 of 128MB = 96MB)"),
+        b.choiceText("opt_hunkmegs", true,
+                     "(max recommended is two-thirds of your physical RAM (ex:  2/3 of 128MB = 96MB)"),
         80);
     grid->addWidget(column(b, "Frame21", "Hunk Megs", {hunk, b.label("Label10", "Default 56, Max 2/3 RAM")}), 3, 2,
                     1, 2);

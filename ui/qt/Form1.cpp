@@ -18,7 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/Handlers.h"
+#include "settings/Choices.h"
+#include "ui/StartupCommands.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
 
@@ -29,11 +30,11 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-// Text boxes that take digits and the backspace key only, with their length limits.
+// Text boxes that take digits and the backspace key only: how many digits
+// (0 for every other box).
 int digitLimit(const std::string& name) {
-    if (name == "BrassTime") return 4;
-    if (name == "opt_hunkmegs") return 3;
-    return 0;
+    const Choice* c = findChoice(name);
+    return c ? c->digitLimit : 0;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void Form1::buildWindow() {
 }
 
 bool Form1::load() {
-    runCommand(Form_Load, true);
+    runCommand(startUp, true);
     return !app_->ended;
 }
 

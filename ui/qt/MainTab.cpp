@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/SettingsModel.h"
+#include "settings/Choices.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/Form1.h"
 
@@ -29,8 +29,7 @@ QGroupBox* resolutionsFrame(Builder& b) {
     for (std::size_t i = 0; i < res.size(); ++i) {
         const Resolution& r = res[i];
         int row = static_cast<int>(i % 6), col = static_cast<int>(i / 6);
-        grid->addWidget(b.check(r.control, r.caption, SettingsModel::defaults().on(r.control), kResolutionTip, r.red),
-                        row, col);
+        grid->addWidget(b.check(r.control, r.caption, kResolutionTip, r.red), row, col);
     }
     QLabel* note = b.label("Label9", "* Resolutions in red are not  supported by all video cards  and monitors.");
     grid->addWidget(note, 6, 0, 1, 2);
@@ -41,21 +40,20 @@ QGroupBox* resolutionsFrame(Builder& b) {
 QGroupBox* presetsFrame(Builder& b) {
     QGroupBox* frame = b.frame("Detail_Choices", "Config Files To Run");
     auto* l = new QVBoxLayout(frame);
-    l->addWidget(b.check("Check_lo", "Normal Detail Levels", true, kPresetTip));
-    l->addWidget(b.check("Check_hi", "HI Detail Levels", true, kPresetTip));
-    l->addWidget(b.check("Check_max", "MAX Detail Levels", true, kPresetTip));
-    l->addWidget(b.check("Check_custom", "Custom Detail Levels", false, kPresetTip));
+    l->addWidget(b.check("Check_lo", "Normal Detail Levels", kPresetTip));
+    l->addWidget(b.check("Check_hi", "HI Detail Levels", kPresetTip));
+    l->addWidget(b.check("Check_max", "MAX Detail Levels", kPresetTip));
+    l->addWidget(b.check("Check_custom", "Custom Detail Levels", kPresetTip));
     return frame;
 }
 
 QGroupBox* runsFrame(Builder& b) {
     QGroupBox* frame = b.frame("Times_Frame", "Number Of Runs");
     auto* l = new QVBoxLayout(frame);
-    l->addWidget(b.option("run1", "One Run Per Setting", "Times_Frame", false,
-                          "Run each settings level one time only."));
-    l->addWidget(b.option("run2", "Two Runs Per Setting", "Times_Frame", false,
+    l->addWidget(b.option("run1", "One Run Per Setting", "Run each settings level one time only."));
+    l->addWidget(b.option("run2", "Two Runs Per Setting",
                           "Run each settings level two seperate times so that average results can be generated."));
-    l->addWidget(b.option("run3", "Three Runs Per Setting", "Times_Frame", true,
+    l->addWidget(b.option("run3", "Three Runs Per Setting",
                           "Run each settings level three  seperate times so that average results can be generated."));
     return frame;
 }

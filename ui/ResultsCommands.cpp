@@ -1,17 +1,20 @@
-// Generate Results: reads what the game left after a benchmark, writes the
-// results report, archives and shows it, puts the user's game configuration
-// back and removes the benchmark's files.
+#include "ui/ResultsCommands.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "results/BenchmarkResults.h"
+#include "results/DumpTable.h"
+#include "results/RawDataArchive.h"
 #include "results/RawDataExport.h"
+#include "results/ResolutionCheck.h"
 #include "results/ResultsArchive.h"
 #include "results/ResultsReport.h"
 #include "results/SetupRecord.h"
+#include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
-#include "ui/Handlers.h"
 
 namespace dv {
 
@@ -39,16 +42,45 @@ void reportStop(App& app, const BenchmarkResults& results) {
     }
 }
 
+// Shows the report file `path` in ResultsText, which stays empty when the
+// file cannot be read. False then.
+bool showReport(App& app, const std::string& path) {
+    app.view.setText("ResultsText", "");
+    std::optional<std::string> text = reportText(path);
+    if (!text) return false;
+    app.view.setText("ResultsText", *text);
+    return true;
+}
+
+// Keeps the raw data beside the archived report; one message lists the rows
+// measured at the wrong size, when there are any.
+void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
+    RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName);
+    if (kept.failure)
+        app.say("The raw data file " + kept.path + " could not be written (" + kept.failure->reason + ").");
+
+    std::string sizes = wrongSizeMessage(kept.wrongSizes);
+    if (!sizes.empty()) {
+        MessageSpec m;
+        m.text = sizes;
+        m.title = app.profile.appTitle;
+        m.icon = Icon::Exclamation;
+        app.platform.message(m);
+    }
+}
+
 // Puts the backup of the game's configuration back. Returns the first line
 // of the closing message.
 std::string restoreConfig(App& app) {
     const auto& p = app.profile;
-    const std::string& data = app.install.dataPath;
-    if (!existsExact(data, p.configBackup))
+    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
+    switch (restored.status) {
+    case ConfigRestore::Status::Restored: break;
+    case ConfigRestore::Status::BackupMissing:
         return p.configBackup + " was not found, so " + p.liveConfig + " has not been restored.";
-    std::string error;
-    if (!copyFile(data + p.configBackup, data + p.liveConfig, &error))
-        return p.configBackup + " could not be restored to " + p.liveConfig + " (" + error + ").";
+    case ConfigRestore::Status::NotWritten:
+        return p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason + ").";
+    }
     return p.configRestoredLine;
 }
 
@@ -75,9 +107,30 @@ std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
     return text;
 }
 
+// Hands a report to the platform's text viewer ("notepad.exe PATH"); a
+// report deleted since it was listed gets a message instead of an empty
+// viewer.
+void openInViewer(App& app, const std::string& path) {
+    std::string folder;
+    if (!folderOf(path, folder) || !existsExact(withTrailingSep(folder), fileNameOf(path))) {
+        app.say("The report " + path + " could not be found: it may have been moved or deleted.");
+        return;
+    }
+    if (!app.platform.startProgram("notepad.exe " + path, app.install.appFolder))
+        app.say("The report " + path + " could not be opened.");
+}
+
 } // namespace
 
-void MakeResults_Click(App& app) {
+void fillResultsArchive(App& app) {
+    FormView& v = app.view;
+    v.clearItems("Combo_Results");
+    v.addItem("Combo_Results", kArchiveHeader);
+    v.setText("Combo_Results", kArchiveHeader);
+    for (const auto& path : archivedReports(app.resultsFolder())) v.addItem("Combo_Results", path);
+}
+
+void generateResults(App& app) {
     const std::string& data = app.install.dataPath;
     if (!existsExact(data, kSetupRecordName)) {
         app.say(kNoResults);
@@ -104,7 +157,7 @@ void MakeResults_Click(App& app) {
         return;
     }
 
-    BenchmarkResults results = collectResults(setup, dumpList, data);
+    BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, data));
     const std::string reportName = app.profile.reportPrefix + setup.resultFile;
     const std::string working = data + reportName;
     reportStop(app, results);
@@ -118,7 +171,11 @@ void MakeResults_Click(App& app) {
         app.say("Some results are missing or could not be read:" + joinLines(results.problems) +
                 "\r\n\r\nThe report lists them at its end.");
 
-    ArchiveOutcome archived = archiveReport(app, working, reportName);
+    ArchiveOutcome archived = archiveReport(working, app.resultsFolder(), reportName);
+    app.view.setText("resultsloc", archived.path);
+    app.view.setText("Combo_Results", archived.path);
+    fillResultsArchive(app);
+    showReport(app, working);
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
@@ -128,6 +185,34 @@ void MakeResults_Click(App& app) {
     // The working copy is kept when it is the only copy of the report.
     std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
     app.say(restored + "\r\n\r\n" + removed);
+}
+
+void showArchivedReport(App& app) {
+    std::string path = app.view.text("Combo_Results");
+    if (path == kArchiveHeader) return;
+    if (!showReport(app, path))
+        app.say("The report " + path + " could not be read: it may have been moved or deleted.");
+}
+
+void openArchivedReport(App& app) {
+    std::string path = app.view.text("Combo_Results");
+    if (path == kArchiveHeader) return;
+    openInViewer(app, path);
+}
+
+void openNewReport(App& app) {
+    std::string path = app.view.text("resultsloc");
+    if (path.empty()) return;
+    openInViewer(app, path);
+}
+
+void openComparison(App& app) {
+    if (archivedRawDataFiles(app.resultsFolder()).empty()) {
+        app.say("There are no results to compare yet: Generate Results keeps the raw data of each new report "
+                "in a .csv file in " + app.resultsFolder() + ".");
+        return;
+    }
+    if (app.openCompareView) app.openCompareView();
 }
 
 } // namespace dv

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "profile/GameProfile.h"
-#include "results/ResultsArchive.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/ResultsFixture.h"
 #include "support/TempDir.h"
 #include "ui/App.h"
-#include "ui/Handlers.h"
+#include "ui/ResultsCommands.h"
 
 namespace {
 
@@ -50,11 +49,11 @@ TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     ResultsWindow w;
     w.view.setText("ResultsText", "\r\nolder report");
     w.view.setText("Combo_Results", w.dir.folder() + "app/User Results/dvl_gone.txt");
-    dv::Combo_Results_Click(w.app);
+    dv::showArchivedReport(w.app);
     EXPECT_EQ(w.view.text("ResultsText"), "");
     EXPECT_NE(w.lastMessage().find("could not be read"), std::string::npos);
 
-    dv::open_results_Click(w.app);
+    dv::openArchivedReport(w.app);
     EXPECT_TRUE(w.platform.started.empty());
     EXPECT_NE(w.lastMessage().find("could not be found"), std::string::npos);
 }
@@ -63,9 +62,9 @@ TEST(ResultsCommands, HeaderAndEmptyLocationDoNothing) {
     ResultsWindow w;
     w.view.setText("Combo_Results", dv::kArchiveHeader);
     w.view.setText("ResultsText", "kept");
-    dv::Combo_Results_Click(w.app);
-    dv::open_results_Click(w.app);
-    dv::resultopen_Click(w.app);
+    dv::showArchivedReport(w.app);
+    dv::openArchivedReport(w.app);
+    dv::openNewReport(w.app);
     EXPECT_EQ(w.view.text("ResultsText"), "kept");
     EXPECT_TRUE(w.platform.started.empty());
     EXPECT_TRUE(w.platform.messages.empty());
@@ -76,7 +75,7 @@ TEST(ResultsCommands, ReportThatCannotBeWrittenLeavesEverythingInPlace) {
     w.benchmark();
     // A folder where the report should go: the report cannot be written.
     fs::create_directories(w.dir.folder() + w.data("dvl_120602_191502.txt"));
-    dv::MakeResults_Click(w.app);
+    dv::generateResults(w.app);
     EXPECT_EQ(w.lastMessage().rfind("Error - The results report ", 0), 0u) << w.lastMessage();
     for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo", "q3config.bak"})
         EXPECT_TRUE(fs::exists(w.dir.folder() + w.data(f))) << f;
@@ -88,7 +87,7 @@ TEST(ResultsCommands, ReportThatCannotBeArchivedKeepsItsWorkingCopy) {
     w.benchmark();
     // A file where the archive folder should be.
     w.dir.write("app/User Results", "not a folder");
-    dv::MakeResults_Click(w.app);
+    dv::generateResults(w.app);
     ASSERT_GE(w.platform.messages.size(), 2u);
     EXPECT_EQ(w.platform.messages[0].text.rfind("The report could not be copied to ", 0), 0u);
     const std::string working = w.dir.folder() + w.data("dvl_120602_191502.txt");
@@ -113,12 +112,61 @@ TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
             w.dir.write(w.data("dvl_setup.ini"), dvtest::crlf({"con1", "x", "1", "Normal", "1", "640x480", "0",
                                                                "dvl_120602_191502.txt", "Friday", ""}));
         }
-        dv::MakeResults_Click(w.app);
+        dv::generateResults(w.app);
         ASSERT_EQ(w.platform.messages.size(), 1u);
         EXPECT_NE(w.lastMessage().find("Nothing has been restored or removed."), std::string::npos);
         EXPECT_TRUE(fs::exists(w.dir.folder() + w.data("dvl_3.lo")));
         EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "benchmark\r\n");
     }
+}
+
+TEST(ResultsCommands, ConfigurationThatCannotBeRestoredIsSaidAndTheFilesStillGo) {
+    ResultsWindow w;
+    w.benchmark();
+    // A folder where the game's configuration should be written.
+    fs::remove(w.dir.folder() + w.data("q3config.cfg"));
+    fs::create_directories(w.dir.folder() + w.data("q3config.cfg"));
+    dv::generateResults(w.app);
+    const std::string last = w.lastMessage();
+    EXPECT_EQ(last.rfind("q3config.bak could not be restored to q3config.cfg (", 0), 0u) << last;
+    EXPECT_NE(last.find(").\r\n\r\nAll Druvalo related files have been removed from your Quake3 Directory."),
+              std::string::npos)
+        << last;
+    EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
+    EXPECT_FALSE(fs::exists(w.dir.folder() + w.data("dvl_3.lo")));
+}
+
+TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
+    ResultsWindow w;
+    w.benchmark();
+    w.dir.write(w.data("dvl_3.lo"), dvtest::classicDump("800", "600", {"37.9", "38.2"}));
+    dv::generateResults(w.app);
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    const dv::MessageSpec& m = w.platform.messages[0];
+    EXPECT_EQ(m.title, "Druvalo");
+    EXPECT_EQ(m.icon, dv::Icon::Exclamation);
+    EXPECT_EQ(m.text,
+              "These results were not measured at the screen size asked for:\r\n\r\n"
+              "Normal 640x480: the game ran at 800x600");
+    const std::string csv = w.dir.read("app/User Results/dvl_120602_191502.csv");
+    EXPECT_NE(csv.find("\r\nquake3,Normal,640x480,800,600,1,1260,33.2,37.9,"), std::string::npos) << csv;
+}
+
+TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
+    ResultsWindow w;
+    w.benchmark();
+    // A folder where the raw-data file should go.
+    fs::create_directories(w.dir.folder() + "app/User Results/dvl_120602_191502.csv");
+    dv::generateResults(w.app);
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text.rfind("The raw data file " + w.dir.folder() +
+                                                    "app/User Results/dvl_120602_191502.csv could not be written (",
+                                                0),
+              0u)
+        << w.platform.messages[0].text;
+    EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
+    EXPECT_EQ(w.lastMessage(), "q3config.bak has been restored to q3config.cfg\r\n\r\nAll Druvalo related files have "
+                               "been removed from your Quake3 Directory.");
 }
 
 } // namespace

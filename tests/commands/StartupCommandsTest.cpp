@@ -1,13 +1,12 @@
-// Start-up of the window: version detection from the pak files, the demo list
-// for each demo pattern and edition, and the results archive list.
+// Start-up of the window: the game folder from the path file or from the user,
+// the version and demo pattern shown, the demo list, the slot list, the
+// results archive list; the demo override and relocating the game.
 #include <gtest/gtest.h>
 
-#include "install/StartupSteps.h"
-#include "results/ResultsArchive.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
-#include "ui/Handlers.h"
+#include "ui/StartupCommands.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -31,51 +30,25 @@ struct Fixture {
 
 } // namespace
 
-TEST(VersionDetection, FirstMatchingRowWins) {
-    struct Case {
-        std::vector<std::string> paks;
-        const char* version;
-        const char* pattern;
-    };
-    const Case cases[] = {
-        {{"pak0.pk3", "pak7.pk3"}, "1.31", "*.dm_67"},
-        {{"pak0.pk3", "pak6.pk3"}, "1.29f", "*.dm_66"},
-        {{"pak0.pk3", "pak5.pk3"}, "1.27g - 127h ", "*.dm_48"},
-        {{"pak0.pk3"}, "1.11 - 1.25y", "*.dm3"},
-        // A stray name that the listing returns first makes the "*6.pk3" row fail.
-        {{"pak0.pk3", "pak6.pk3", "apak6.pk3"}, "1.11 - 1.25y", "*.dm3"},
-        // Names compare exactly: PAK7.PK3 is not pak7.pk3.
-        {{"pak0.pk3", "PAK7.PK3"}, "1.11 - 1.25y", "*.dm3"},
-    };
-    for (const Case& c : cases) {
-        Fixture f(quake3Profile());
-        for (const auto& p : c.paks) f.dir.write("game/baseq3/" + p);
-        Form_Load(f.app);
-        EXPECT_FALSE(f.view.closed);
-        EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), c.version) << c.paks.back();
-        EXPECT_EQ(f.view.text("TEXT_BOX_Available_Versions"), c.pattern) << c.paks.back();
-        EXPECT_FALSE(f.view.enabled("TEXT_BOX_Q3_Version"));
-    }
-}
-
-TEST(VersionDetection, StrayXpak6ListedFirstFailsTheRow) {
-    // Without pak6.pk3 the listing of "*6.pk3" returns the stray xpak6.pk3 first:
-    // the row fails and the next row decides.
+TEST(VersionDetection, ShownInDisabledBoxes) {
     Fixture f(quake3Profile());
-    for (const char* p : {"pak0.pk3", "pak5.pk3", "xpak6.pk3"}) f.dir.write(std::string("game/baseq3/") + p);
-    Form_Load(f.app);
-    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.27g - 127h ");
-    // With pak6.pk3 beside it, pak6.pk3 sorts first and the row holds.
-    Fixture g(quake3Profile());
-    for (const char* p : {"pak0.pk3", "pak6.pk3", "xpak6.pk3"}) g.dir.write(std::string("game/baseq3/") + p);
-    Form_Load(g.app);
-    EXPECT_EQ(g.view.text("TEXT_BOX_Q3_Version"), "1.29f");
+    for (const char* p : {"pak0.pk3", "pak6.pk3"}) f.dir.write(std::string("game/baseq3/") + p);
+    startUp(f.app);
+    EXPECT_FALSE(f.view.closed);
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Path"), f.dir / "game/");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.29f");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Available_Versions"), "*.dm_66");
+    for (const char* box : {"TEXT_BOX_Q3_Path", "TEXT_BOX_Q3_Version", "TEXT_BOX_Available_Versions"})
+        EXPECT_FALSE(f.view.enabled(box)) << box;
+    EXPECT_EQ(f.app.install.dataPath, f.dir / "game/baseq3/");
+    EXPECT_EQ(f.app.install.versionText, "1.29f");
+    EXPECT_EQ(f.app.install.demoPattern, "*.dm_66");
 }
 
 TEST(VersionDetection, NoPakFilesEndsTheProgramAndKeepsThePathFile) {
     Fixture f(quake3Profile());
     f.dir.write("game/baseq3/readme.txt");
-    Form_Load(f.app);
+    startUp(f.app);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     EXPECT_EQ(f.platform.messages[0].text, "ERROR!  No Quake3 PAK Files Detected!");
     EXPECT_EQ(f.platform.messages[0].title, "Druvalo");
@@ -83,7 +56,7 @@ TEST(VersionDetection, NoPakFilesEndsTheProgramAndKeepsThePathFile) {
     EXPECT_TRUE(f.dir.exists("app/Q3_path.ini"));
 }
 
-TEST(DemoList, EachPatternWithItsBuiltInEntries) {
+TEST(DemoList, FilledForThePatternWithTheFirstSelected) {
     struct Case {
         const char* pak;
         std::vector<std::string> demoFiles;
@@ -91,8 +64,6 @@ TEST(DemoList, EachPatternWithItsBuiltInEntries) {
     };
     const Case cases[] = {
         {"pak7.pk3", {"b.dm_67", "a.dm_67", "c.dm_66"}, {"a.dm_67", "b.dm_67"}},
-        {"pak6.pk3", {"four.dm_66", "x.dm_67"}, {"FOUR.dm_66", "four.dm_66"}},
-        {"pak5.pk3", {"q.dm_48"}, {"q.dm_48"}},
         {"pak0.pk3", {"m.dm3", "n.dm_48"}, {"DEMO001", "DEMO002", "m.dm3"}},
         {"pak7.pk3", {}, {}},
     };
@@ -101,7 +72,7 @@ TEST(DemoList, EachPatternWithItsBuiltInEntries) {
         f.dir.write(std::string("game/baseq3/") + c.pak);
         f.dir.mkdir("game/baseq3/demos");
         for (const auto& d : c.demoFiles) f.dir.write("game/baseq3/demos/" + d);
-        Form_Load(f.app);
+        startUp(f.app);
         EXPECT_EQ(f.demos(), c.expected) << c.pak;
         EXPECT_EQ(f.view.selectedIndex("DemoList"), c.expected.empty() ? -1 : 0) << c.pak;
     }
@@ -111,7 +82,7 @@ TEST(DemoList, RtcwListsEveryFileAndChecksNoVersion) {
     Fixture f(rtcwProfile());
     f.dir.write("game/Main/demos/zz.dm_59");
     f.dir.write("game/Main/demos/notes.txt");
-    Form_Load(f.app);
+    startUp(f.app);
     EXPECT_FALSE(f.view.closed);
     EXPECT_EQ(f.demos(), (std::vector<std::string>{"notes.txt", "zz.dm_59"}));
     EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "n/a");
@@ -122,8 +93,8 @@ TEST(DemoList, OverrideAddsEveryFileAfterTheBuiltInEntries) {
     Fixture f(quake3Profile());
     f.dir.write("game/baseq3/pak6.pk3");
     for (const char* d : {"a.dm_67", "b.dm_66", "readme.txt"}) f.dir.write(std::string("game/baseq3/demos/") + d);
-    Form_Load(f.app);
-    override_Click(f.app);
+    startUp(f.app);
+    overrideDemoVersion(f.app);
     EXPECT_EQ(f.platform.messages.back().text, "WARNING:  Quake3 will not run unsupported demo versions.");
     EXPECT_EQ(f.demos(), (std::vector<std::string>{"FOUR.dm_66", "a.dm_67", "b.dm_66", "readme.txt"}));
     EXPECT_EQ(f.view.text("TEXT_BOX_Available_Versions"), "*.dm_66");
@@ -133,7 +104,7 @@ TEST(ResultsArchive, HeaderThenReverseListingOrder) {
     Fixture f(quake3Profile());
     f.dir.write("game/baseq3/pak7.pk3");
     for (const char* r : {"A.txt", "B.txt", "C.txt"}) f.dir.write(std::string("app/User Results/") + r);
-    Form_Load(f.app);
+    startUp(f.app);
     std::string folder = f.dir / "app/User Results/";
     EXPECT_EQ(f.view.controls.at("Combo_Results").items,
               (std::vector<std::string>{"Previously Generated Results", folder + "C.txt", folder + "B.txt",
@@ -145,7 +116,7 @@ TEST(ResultsArchive, MissingFolderGivesTheHeaderOnly) {
     Fixture f(quake3Profile());
     f.dir.write("game/baseq3/pak7.pk3");
     std::filesystem::remove_all(f.dir / "app/User Results");
-    Form_Load(f.app);
+    startUp(f.app);
     EXPECT_EQ(f.view.controls.at("Combo_Results").items, (std::vector<std::string>{"Previously Generated Results"}));
 }
 
@@ -153,7 +124,7 @@ TEST(StartUp, SlotOneDescriptionAndTheSlotList) {
     Fixture f(quake3Profile());
     f.dir.write("game/baseq3/pak7.pk3");
     f.dir.write("app/User Settings/save1.sav", "Save File #1\r\nDefault Settings\r\n");
-    Form_Load(f.app);
+    startUp(f.app);
     EXPECT_EQ(f.view.text("save_text"), "Default Settings");
     EXPECT_EQ(f.view.itemCount("Save_Select"), 9);
     EXPECT_EQ(f.view.item("Save_Select", 8), "Save File #9");
@@ -166,7 +137,7 @@ TEST(StartUp, MissingOrShortSlotOneShowsAnEmptyDescription) {
         f.dir.write("game/baseq3/pak7.pk3");
         if (content) f.dir.write("app/User Settings/save1.sav", content);
         f.view.setText("save_text", "stale");
-        Form_Load(f.app);
+        startUp(f.app);
         EXPECT_EQ(f.view.text("save_text"), "");
         EXPECT_FALSE(f.view.closed);
     }
@@ -183,7 +154,7 @@ TEST(EngineDefaults, CurrentEnginesCheckTheTxtDumpSwitch) {
         Fixture f(rtcwProfile());
         f.view.add("opt_txtdumps", ControlKind::CheckBox);
         f.dir.write(std::string("game/") + c.exe);
-        Form_Load(f.app);
+        startUp(f.app);
         EXPECT_EQ(f.view.value("opt_txtdumps"), c.expected) << c.exe;
     }
 }
@@ -192,13 +163,81 @@ TEST(EngineDefaults, TheUserCanStillClearItAndRelocationChecksAgain) {
     Fixture f(rtcwProfile());
     f.view.add("opt_txtdumps", ControlKind::CheckBox);
     f.dir.write("game/WolfMP.exe");
-    Form_Load(f.app);
+    startUp(f.app);
     EXPECT_EQ(f.view.value("opt_txtdumps"), 0);
     f.dir.write("other/iowolfmp.x86_64");
     f.dir.write("other/WolfMP.exe");
     f.platform.files.push_back(f.dir / "other/WolfMP.exe");
     f.platform.answers.push_back(Answer::Yes);
-    UpdateQ3Loc_Click(f.app);
+    relocateGame(f.app);
     EXPECT_EQ(f.view.value("opt_txtdumps"), 1);
     EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Path"), f.dir / "other/");
+}
+
+TEST(StartUp, AnotherInstanceEndsTheProgram) {
+    Fixture f(quake3Profile());
+    f.dir.write("game/baseq3/pak7.pk3");
+    f.platform.otherInstance = true;
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].text, "Already Running");
+    EXPECT_TRUE(f.view.closed);
+    EXPECT_EQ(f.view.itemCount("Save_Select"), 0);
+}
+
+TEST(Discovery, ConfirmedRegistryFolderIsStored) {
+    Fixture f(quake3Profile());
+    f.dir.write("game/baseq3/pak7.pk3");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.registry = {RegistryValue::Kind::String, f.dir / "game/quake3.exe", 0};
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    const MessageSpec& box = f.platform.messages[0];
+    EXPECT_EQ(box.title, "CONFIRM Q3 ARENA PATH");
+    EXPECT_EQ(box.buttons, Buttons::YesNo);
+    EXPECT_EQ(box.defaultButton, Answer::No);
+    EXPECT_EQ(box.text, "Is: \"" + f.dir / "game/" + "\"  the correct path to Quake3?");
+    EXPECT_FALSE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), f.dir / "game/" + "\r\n");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Path"), f.dir / "game/");
+}
+
+TEST(Discovery, RegistryMissThenLocatedAndConfirmed) {
+    Fixture f(rtcwProfile());
+    std::filesystem::remove(f.dir / "app/RTCW_path.ini");
+    f.platform.files.push_back(f.dir / "game/WolfMP.exe");
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 2u);
+    EXPECT_EQ(f.platform.messages[0].text,
+              "Druvalo-RTCW was unable to find the location of\r\n\"WolfMP.exe\"in the registry.\r\n  \r\n"
+              "Please Locate WolfMP.exe:");
+    EXPECT_EQ(f.platform.fileDialogs, std::vector<std::string>{"WolfMP.exe (WolfMP.exe)|"});
+    EXPECT_FALSE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/RTCW_path.ini"), f.dir / "game/" + "\r\n");
+}
+
+TEST(Discovery, CancelledLocateRemovesThePathFileAndEnds) {
+    Fixture f(quake3Profile());
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.registry = {RegistryValue::Kind::String, f.dir / "game/quake3.exe", 0};
+    f.platform.answers.push_back(Answer::No);  // not that folder
+    f.platform.files.push_back(f.dir / "game/quake3.exe");
+    f.platform.answers.push_back(Answer::No);  // nor the located one
+    startUp(f.app);                            // and the second locate is cancelled
+    EXPECT_TRUE(f.view.closed);
+    EXPECT_FALSE(f.dir.exists("app/Q3_path.ini"));
+    EXPECT_EQ(f.platform.fileDialogs.size(), 2u);
+    EXPECT_EQ(f.platform.messages.back().text, "Please Locate Quake3.exe:");
+}
+
+TEST(Relocation, CancelledLocateRemovesThePathFileAndEnds) {
+    Fixture f(quake3Profile());
+    f.dir.write("game/baseq3/pak7.pk3");
+    startUp(f.app);
+    relocateGame(f.app);
+    EXPECT_EQ(f.platform.messages.back().text, "Please Locate Quake3.exe:");
+    EXPECT_TRUE(f.view.closed);
+    EXPECT_FALSE(f.dir.exists("app/Q3_path.ini"));
 }

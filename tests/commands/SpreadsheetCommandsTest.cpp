@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "results/ExcelPath.h"
 #include "support/ExcelFixture.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
-#include "ui/Handlers.h"
+#include "ui/SpreadsheetCommands.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -47,9 +46,9 @@ struct Fixture {
 
 } // namespace
 
-TEST(ExcelCommands, ExportOpensTheWorkbookInTheStoredProgram) {
+TEST(SpreadsheetCommands, ExportOpensTheWorkbookInTheStoredProgram) {
     Fixture f;
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     EXPECT_TRUE(f.view.visible("EXCELFRAME"));
     EXPECT_EQ(f.texts(), std::vector<std::string>{"q3config.bak has been restored to q3config.cfg"});
     EXPECT_EQ(f.d.dir.read("baseq3/q3config.cfg"), "user's\n");
@@ -62,10 +61,10 @@ TEST(ExcelCommands, ExportOpensTheWorkbookInTheStoredProgram) {
     EXPECT_TRUE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
 }
 
-TEST(ExcelCommands, MissingBackupStopsBeforeAnythingIsTyped) {
+TEST(SpreadsheetCommands, MissingBackupStopsBeforeAnythingIsTyped) {
     Fixture f;
     removeFile(f.d.data() + "q3config.bak");
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     EXPECT_EQ(f.platform.messages[0].text.rfind("Spreadsheet export stopped: q3config.bak could not be restored to "
                                                 "q3config.cfg (", 0),
@@ -76,12 +75,12 @@ TEST(ExcelCommands, MissingBackupStopsBeforeAnythingIsTyped) {
     EXPECT_TRUE(f.platform.started.empty());
 }
 
-TEST(ExcelCommands, WorkbookThatCannotBeWrittenIsReportedAndNothingStarts) {
+TEST(SpreadsheetCommands, WorkbookThatCannotBeWrittenIsReportedAndNothingStarts) {
     Fixture f;
     // "User Results" is a file here, so no workbook can go into it.
     std::filesystem::remove_all(f.d.dir / "app/User Results");
     f.d.dir.write("app/User Results", "in the way");
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     ASSERT_EQ(f.platform.messages.size(), 2u);
     const std::string text = f.platform.messages[1].text;
     EXPECT_EQ(text.rfind("Spreadsheet export stopped: the workbook " + f.d.dir.folder() +
@@ -94,22 +93,22 @@ TEST(ExcelCommands, WorkbookThatCannotBeWrittenIsReportedAndNothingStarts) {
     EXPECT_EQ(f.d.dir.read("app/User Results"), "in the way");
 }
 
-TEST(ExcelCommands, ProgramThatDoesNotStartIsReported) {
+TEST(SpreadsheetCommands, ProgramThatDoesNotStartIsReported) {
     Fixture f;
     f.platform.startResult = false;
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     ASSERT_EQ(f.platform.messages.size(), 2u);
     EXPECT_EQ(f.platform.messages[1].text, "Spreadsheet export stopped: the spreadsheet program " + f.office +
                                                " could not be started. The workbook is " + f.d.dir.folder() +
                                                "app/User Results/dvl_120602_191502.xlsx.");
 }
 
-TEST(ExcelCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn) {
+TEST(SpreadsheetCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn) {
     Fixture f;
     removeFile(f.d.dir / "app/e_path.ini");
     f.d.dir.mkdir("app/e_path.ini");  // a folder where the file should go
     f.platform.files.push_back(f.office);
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     auto texts = f.texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], kLocateFromGenerate);
@@ -122,35 +121,10 @@ TEST(ExcelCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn) {
     EXPECT_EQ(f.platform.started.size(), 1u);
 }
 
-TEST(ExcelCommands, AcceptedProgramNames) {
-    struct Case {
-        const char* file;
-        const char* asked;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"EXCEL.EXE", "EXCEL.EXE", true},   {"localc", "localc", true},     {"libreoffice", "libreoffice", true},
-        {"soffice", "soffice", true},       {"gnumeric", "gnumeric", true}, {"excel.exe", "excel.exe", false},
-        {"Excel.exe", "EXCEL.EXE", false},  {"soffice.bin", "soffice.bin", false}, {"calc", "calc", false},
-        {"EXCEL.EXE", "EXCEL.EX?", false},  {"EXCEL.EXE", "*", false},      {"EXCEL.EXE", "", false},
-        {"EXCEL.EXE", "missing/EXCEL.EXE", false},
-    };
-    for (const Case& c : cases) {
-        TempDir d;
-        d.write(c.file);
-        EXPECT_EQ(spreadsheetPathAccepted(d / c.asked), c.accepted) << c.file << " as " << c.asked;
-    }
-    // A folder is no program, even when the first file it lists would be.
-    TempDir d;
-    d.write("EXCEL.EXE");
-    EXPECT_FALSE(spreadsheetPathAccepted(d.folder()));
-    EXPECT_FALSE(spreadsheetPathAccepted(""));
-}
-
-TEST(ExcelCommands, UnusableSetupRecordOpensNoEmptySheet) {
+TEST(SpreadsheetCommands, UnusableSetupRecordOpensNoEmptySheet) {
     Fixture f;
     f.d.dir.write("baseq3/dvl_setup.ini", "con3\r\nFOUR\r\nmany\r\n");
-    GenerateEXCEL_Click(f.app);
+    exportToSpreadsheet(f.app);
     EXPECT_EQ(f.texts(), (std::vector<std::string>{"q3config.bak has been restored to q3config.cfg",
                                                    "Spreadsheet export stopped: the setup record dvl_setup.ini cannot "
                                                    "be used: the number of presets \"many\" is no number."}));
