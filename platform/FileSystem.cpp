@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "platform/Paths.h"
@@ -54,6 +53,40 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
     return matchFrom(pattern, 0, name, 0);
 }
 
+namespace {
+
+// The ordinary files of `folder` ("." when empty) that `pattern` matches (all
+// when it is empty), unsorted. No folders, no hidden dot-files; a missing
+// folder has none.
+std::vector<std::string> filesOf(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
+    if (ec) return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        if (pattern.empty() || wildcardMatch(pattern, name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// A name holds a folder part when it has a separator.
+bool hasFolderPart(const std::string& name) {
+    return name.find_first_of(kSep == '/' ? "/" : "\\/") != std::string::npos;
+}
+
+std::string foldedToLower(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> listFiles(const std::string& pathWithPattern) {
     std::string folder, pattern;
     auto sep = pathWithPattern.find_last_of(kSep == '/' ? "/" : "\\/");
@@ -65,18 +98,7 @@ std::vector<std::string> listFiles(const std::string& pathWithPattern) {
         pattern = pathWithPattern.substr(sep + 1);
     }
     if (pattern.empty()) pattern = "*";
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) return names;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
-        std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
-        if (wildcardMatch(pattern, name)) names.push_back(name);
-    }
+    std::vector<std::string> names = filesOf(folder, pattern);
     std::sort(names.begin(), names.end(), nameLess);
     return names;
 }
@@ -87,32 +109,66 @@ bool existsExact(const std::string& folder, const std::string& name) {
     return !names.empty() && names.front() == name;
 }
 
+FolderIndex::FolderIndex(std::string folder) : folder_(std::move(folder)), names_(filesOf(folder_, {})) {
+    std::sort(names_.begin(), names_.end(), nameLess);
+    firstOfFolded_.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) firstOfFolded_.emplace(foldedToLower(names_[i]), i);
+}
+
+std::vector<std::string> FolderIndex::list(const std::string& pattern) const {
+    if (hasFolderPart(pattern)) return listFiles(folder_ + pattern);
+    if (pattern.empty() || pattern == "*") return names_;
+    std::vector<std::string> out;
+    for (const auto& name : names_)
+        if (wildcardMatch(pattern, name)) out.push_back(name);
+    return out;
+}
+
+bool FolderIndex::existsExact(const std::string& name) const {
+    // A listing of folder + name finds the names equal to it without regard
+    // to case; the first of them in name order must be `name` itself.
+    if (name.empty() || name.find_first_of("*?") != std::string::npos || hasFolderPart(name)) return false;
+    auto it = firstOfFolded_.find(foldedToLower(name));
+    return it != firstOfFolded_.end() && names_[it->second] == name;
+}
+
 bool readFile(const std::string& path, std::string& content) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // One read into a buffer of the file's size; a file that grew since is
+    // read on to its end, one that shrank is cut where the read ended.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) return false;
+    std::string text;
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    const std::streamsize got = in.gcount();
+    text.resize(static_cast<std::size_t>(got));
+    if (got == size) {
+        char more[4096];
+        while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return false;
-    content = ss.str();
+    content = std::move(text);
     return true;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", from);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(from));
+            break;
         }
+        lines.push_back(text.substr(from, end - from));
+        from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (!cur.empty()) lines.push_back(cur);
     return lines;
 }
 

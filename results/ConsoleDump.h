@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dv {
+
+class FolderIndex;
 
 struct FrameTimes {
     std::string min, avg, max, stddev;  // milliseconds, as the dump gives them
@@ -25,8 +28,8 @@ struct ConsoleDump {
     std::vector<DumpResult> results;
 };
 
-// Parses a whole dump text (CR LF and LF line ends both work).
-ConsoleDump parseConsoleDump(const std::string& text);
+// Parses a whole dump text (CR LF, LF and CR line ends all work).
+ConsoleDump parseConsoleDump(std::string_view text);
 
 // Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
 // With `txtFallback`, NAME.txt is read when NAME itself does not exist.
@@ -35,10 +38,17 @@ ConsoleDump parseConsoleDump(const std::string& text);
 bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
                      std::string* fileName = nullptr);
 
+// The same in a folder listed once (see FolderIndex), for many dumps.
+bool readConsoleDump(const FolderIndex& dataFolder, const std::string& listName, bool txtFallback, ConsoleDump& out,
+                     std::string* fileName = nullptr);
+
 // The name of the file in `dataPath` that holds the dump `listName`: the name
 // itself, or with `txtFallback` NAME.txt when only that exists. Empty when
 // neither exists, or when the list entry is no plain file name (it holds a
 // folder separator or a drive colon).
 std::string dumpFileName(const std::string& dataPath, const std::string& listName, bool txtFallback);
+
+// The same in a folder listed once.
+std::string dumpFileName(const FolderIndex& dataFolder, const std::string& listName, bool txtFallback);
 
 } // namespace dv

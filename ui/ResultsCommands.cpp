@@ -132,7 +132,10 @@ void fillResultsArchive(App& app) {
 
 void generateResults(App& app) {
     const std::string& data = app.install.dataPath;
-    if (!existsExact(data, kSetupRecordName)) {
+    // Listed once for the record, the list and every dump; nothing is
+    // written to the folder before they are read.
+    const FolderIndex dataFolder(data);
+    if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say(kNoResults);
         return;
     }
@@ -152,12 +155,12 @@ void generateResults(App& app) {
         return;
     }
     std::vector<std::string> dumpList;
-    if (!existsExact(data, kDumpListName) || !readLines(data + kDumpListName, dumpList)) {
+    if (!dataFolder.existsExact(kDumpListName) || !readLines(data + kDumpListName, dumpList)) {
         app.say(std::string("Error - The dump list ") + kDumpListName + " is missing.\r\n" + kNothingTouched);
         return;
     }
 
-    BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, data));
+    BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, dataFolder));
     const std::string reportName = app.profile.reportPrefix + setup.resultFile;
     const std::string working = data + reportName;
     reportStop(app, results);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "results/ConsoleDump.h"
 #include "support/ResultsFixture.h"
 #include "support/TempDir.h"
@@ -84,6 +85,44 @@ TEST(ConsoleDump, WhatIsNotThere) {
     }
 }
 
+// A whole console as the game writes it: hundreds of lines of other output
+// around the mode and result lines, which may stand anywhere, end with any
+// line end, or end the text without one.
+TEST(ConsoleDump, ResultAndModeLinesAmongAFullConsole) {
+    std::string filler;
+    for (int i = 0; i < 400; ++i)
+        filler += "...loading textures/base_wall/surface_" + std::to_string(i) + ".tga (frames of fpsx seconds)\n";
+    struct Case {
+        std::string text;
+        std::string width;
+        std::vector<std::string> fps, frames, seconds;
+    };
+    const Case cases[] = {
+        {filler + "MODE: 3, 640 x 480 fullscreen\n" + filler + "1260 frames, 33.2 seconds: 37.9 fps\n" + filler,
+         "640", {"37.9"}, {"1260"}, {"33.2"}},
+        {"MODE: 4, 800 x 600 fullscreen\r1260 frames, 20.1 seconds: 62.7 fps\r\r" + filler + "\r398 frames 5.8 seconds 69.1 fps",
+         "800", {"62.7", "69.1"}, {"1260", "398"}, {"20.1", "5.8"}},
+        {"fps\n1 frames, 2 seconds: 3 fps 4 frames, 5 seconds: 6 fps\nMODE: 6, 1024 x 768", "1024", {"3", "6"},
+         {"1", "4"}, {"2", "5"}},
+        {filler + "MODE: broken, 1260 frames, 33.2 seconds: 37.9 fps\n" + filler + "MODE: 0, 320 x 240 fullscreen\n",
+         "320", {"37.9"}, {"1260"}, {"33.2"}},
+    };
+    for (const Case& c : cases) {
+        auto d = parseConsoleDump(c.text);
+        EXPECT_TRUE(d.hasMode) << c.width;
+        EXPECT_EQ(d.width, c.width);
+        std::vector<std::string> fps, frames, seconds;
+        for (const auto& r : d.results) {
+            fps.push_back(r.fps);
+            frames.push_back(r.frames);
+            seconds.push_back(r.seconds);
+        }
+        EXPECT_EQ(fps, c.fps) << c.width;
+        EXPECT_EQ(frames, c.frames) << c.width;
+        EXPECT_EQ(seconds, c.seconds) << c.width;
+    }
+}
+
 TEST(ConsoleDump, FirstParsableModeLineWins) {
     auto d = parseConsoleDump("MODE: broken\nMODE: 4, 800 x 600 fullscreen\nMODE: 6, 1024 x 768 fullscreen\n");
     ASSERT_TRUE(d.hasMode);
@@ -107,6 +146,21 @@ TEST(ConsoleDump, ReadsNameOrItsTxtFallback) {
     EXPECT_EQ(dv::dumpFileName(dir.folder(), "dvl_9.lo", true), "");
     // Names are exact, case included, as the listing compares them.
     EXPECT_EQ(dv::dumpFileName(dir.folder(), "DVL_3.lo", true), "");
+
+    // A folder listed once gives the same answers.
+    const dv::FolderIndex index(dir.folder());
+    for (const char* name : {"dvl_3.lo", "dvl_6.lo", "dvl_9.lo", "DVL_3.lo", "..", ""})
+        for (bool txt : {false, true}) {
+            EXPECT_EQ(dv::dumpFileName(index, name, txt), dv::dumpFileName(dir.folder(), name, txt)) << name << txt;
+            dv::ConsoleDump byPath, byIndex;
+            std::string pathName = "unset", indexName = "unset";
+            EXPECT_EQ(dv::readConsoleDump(index, name, txt, byIndex, &indexName),
+                      dv::readConsoleDump(dir.folder(), name, txt, byPath, &pathName))
+                << name << txt;
+            EXPECT_EQ(indexName, pathName) << name << txt;
+            EXPECT_EQ(byIndex.width, byPath.width) << name << txt;
+            EXPECT_EQ(byIndex.results.size(), byPath.results.size()) << name << txt;
+        }
 }
 
 TEST(ConsoleDump, ListEntriesThatAreNoPlainNamesAreNotRead) {
