@@ -9,7 +9,9 @@
 # app/druvalo). ROUNDS (default 7): each round runs every command once, a
 # measured command and its floor next to each other, their order alternating
 # from round to round. Each line gives the per-round ratio of CPU time (user +
-# system, whole processes) as median [min-max].
+# system, whole processes) as median [min-max]. COPIES (environment, default
+# 8) sets how many game folders Generate Results and the export work on;
+# KEEP=1 keeps the work folder with every round's figures (fig.*).
 #
 # What it builds, in a temporary folder:
 # - the largest benchmark (12 resolutions x 4 presets x 3 runs, one run per
@@ -20,7 +22,8 @@
 # - single dumps of 32 KiB, 1 MiB, 16 MiB and 64 MiB cut from those dumps.
 #
 # The measures and their floors:
-# - Generate Results (the scenario harness: start, click, end) on COPIES game
+# - Generate Results (the scenario harness: start, the window painted, the
+#   click, end) on COPIES game
 #   folders (default 8) at once; its own cost is that minus the same starts
 #   and ends without the click, against `cat` of every dump it reads;
 # - the same with the 1,000 files around the dumps, also against the first;
@@ -38,7 +41,11 @@ for tool in druvalo-scenario gamesim dumpparse bench-measure bench-window app/dr
   [ -x "$BIN/$tool" ] || { echo "missing $BIN/$tool: build the project first"; exit 1; }
 done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/druvalo-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+if [ -n "${KEEP:-}" ]; then
+  echo "work folder (kept): $WORK" >&2  # every round's figures are in fig.*
+else
+  trap 'rm -rf "$WORK"' EXIT
+fi
 export QT_QPA_PLATFORM=offscreen
 # The programs print "shown" when their window is on screen (see ui/qt/ShownNotice.h).
 export DRUVALO_SHOWN_NOTICE=1
@@ -112,9 +119,12 @@ for ds in few many; do
     cp "$GAME/quake3.exe" "$GAME/gamesim.ini" "$top/game/"
     printf '%s/\r\n' "$top/game" >"$top/app/Q3_path.ini"
     printf '%s/office/soffice\r\n' "$WORK" >"$top/app/e_path.ini"
+    # A click on the tab already shown lets the window paint itself before
+    # the command, in the floor too: the command's own cost is what follows.
     for kind in gen idle export; do
       echo "program-folder $top/app" >>"$WORK/$ds.$kind.scn"
       echo "start" >>"$WORK/$ds.$kind.scn"
+      echo "tab SSTab1 0" >>"$WORK/$ds.$kind.scn"
     done
     echo "click MakeResults" >>"$WORK/$ds.gen.scn"
     echo "click GenerateEXCEL" >>"$WORK/$ds.export.scn"

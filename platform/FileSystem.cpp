@@ -4,10 +4,16 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <system_error>
 
 #include "platform/Paths.h"
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -35,18 +41,6 @@ bool matchFrom(const std::string& p, std::size_t pi, const std::string& s, std::
     return si == s.size();
 }
 
-// NTFS orders names by their upper-case form.
-bool nameLess(const std::string& a, const std::string& b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(a[i])));
-        unsigned char cb = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(b[i])));
-        if (ca != cb) return ca < cb;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 } // namespace
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
@@ -55,28 +49,10 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
 
 namespace {
 
-// The ordinary files of `folder` ("." when empty) that `pattern` matches (all
-// when it is empty), unsorted. No folders, no hidden dot-files; a missing
-// folder has none.
-std::vector<std::string> filesOf(const std::string& folder, const std::string& pattern) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
-    if (ec) return names;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
-        std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
-        if (pattern.empty() || wildcardMatch(pattern, name)) names.push_back(std::move(name));
-    }
-    return names;
-}
-
-// A name holds a folder part when it has a separator.
-bool hasFolderPart(const std::string& name) {
-    return name.find_first_of(kSep == '/' ? "/" : "\\/") != std::string::npos;
+std::string foldedToUpper(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 std::string foldedToLower(const std::string& name) {
@@ -85,7 +61,89 @@ std::string foldedToLower(const std::string& name) {
     return out;
 }
 
+// NTFS orders names by their upper-case form, byte by byte; names that
+// differ by case alone by their own bytes.
+bool nameLess(const std::string& a, const std::string& b) {
+    const int byKey = foldedToUpper(a).compare(foldedToUpper(b));
+    return byKey != 0 ? byKey < 0 : a < b;
+}
+
+// Calls take(name) for each ordinary file of `folder` ("." when empty), a
+// link to one included; folders and hidden dot-files are left out. A missing
+// or unreadable folder has none.
+template <class Take>
+void forEachFile(const std::string& folder, Take take) {
+    const std::string dirPath = folder.empty() ? std::string(".") : folder;
+#ifdef _WIN32
+    std::error_code ec;
+    fs::directory_iterator it(dirPath, ec);
+    if (ec) return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        take(std::move(name));
+    }
+#else
+    // Read straight from the directory: its entries carry their type, so an
+    // ordinary file costs no call of its own (a link or an entry of unknown
+    // type is looked up to see what it leads to).
+    DIR* dir = opendir(dirPath.c_str());
+    if (!dir) return;
+    const std::string prefix = dirPath.back() == '/' ? dirPath : dirPath + '/';
+    std::string path;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '\0' || name[0] == '.') continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            path = prefix;
+            path += name;
+            struct stat st;
+            regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular) take(std::string(name));
+    }
+    closedir(dir);
+#endif
+}
+
+// The ordinary files of `folder` that `pattern` matches (all when it is
+// empty), in the order the folder gives them.
+std::vector<std::string> filesOf(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    forEachFile(folder, [&](std::string name) {
+        if (pattern.empty() || wildcardMatch(pattern, name)) names.push_back(std::move(name));
+    });
+    return names;
+}
+
+// A name holds a folder part when it has a separator.
+bool hasFolderPart(const std::string& name) {
+    return name.find_first_of(kSep == '/' ? "/" : "\\/") != std::string::npos;
+}
+
 } // namespace
+
+void sortByName(std::vector<std::string>& names) {
+    // Each name is folded once, not at every comparison, and the sort moves
+    // positions, not names.
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const auto& name : names) keys.push_back(foldedToUpper(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t i : order) sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
+}
 
 std::vector<std::string> listFiles(const std::string& pathWithPattern) {
     std::string folder, pattern;
@@ -99,7 +157,7 @@ std::vector<std::string> listFiles(const std::string& pathWithPattern) {
     }
     if (pattern.empty()) pattern = "*";
     std::vector<std::string> names = filesOf(folder, pattern);
-    std::sort(names.begin(), names.end(), nameLess);
+    sortByName(names);
     return names;
 }
 
@@ -110,17 +168,25 @@ bool existsExact(const std::string& folder, const std::string& name) {
 }
 
 FolderIndex::FolderIndex(std::string folder) : folder_(std::move(folder)), names_(filesOf(folder_, {})) {
-    std::sort(names_.begin(), names_.end(), nameLess);
     firstOfFolded_.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) firstOfFolded_.emplace(foldedToLower(names_[i]), i);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        auto [it, added] = firstOfFolded_.try_emplace(foldedToLower(names_[i]), i);
+        if (!added && nameLess(names_[i], names_[it->second])) it->second = i;
+    }
+}
+
+std::vector<std::string> FolderIndex::names() const {
+    std::vector<std::string> out = names_;
+    sortByName(out);
+    return out;
 }
 
 std::vector<std::string> FolderIndex::list(const std::string& pattern) const {
     if (hasFolderPart(pattern)) return listFiles(folder_ + pattern);
-    if (pattern.empty() || pattern == "*") return names_;
     std::vector<std::string> out;
     for (const auto& name : names_)
-        if (wildcardMatch(pattern, name)) out.push_back(name);
+        if (pattern.empty() || wildcardMatch(pattern, name)) out.push_back(name);
+    sortByName(out);
     return out;
 }
 

@@ -26,6 +26,9 @@ bool existsExact(const std::string& folder, const std::string& name);
 // Case-insensitive wildcard match (* and ?), as the Windows listing does.
 bool wildcardMatch(const std::string& pattern, const std::string& name);
 
+// Sorts names into the listing's name order (see listFiles).
+void sortByName(std::vector<std::string>& names);
+
 // One listing of a folder, made when the index is built, that answers what
 // listFiles and existsExact answer for that folder without listing it again:
 // for a command that looks up many names in one folder. It does not see
@@ -41,7 +44,7 @@ public:
     const std::string& folder() const { return folder_; }
 
     // Every ordinary file, as listFiles(folder) returns them.
-    const std::vector<std::string>& names() const { return names_; }
+    std::vector<std::string> names() const;
 
     // listFiles(folder + pattern), for a pattern without a folder part.
     std::vector<std::string> list(const std::string& pattern) const;
@@ -51,9 +54,10 @@ public:
 
 private:
     std::string folder_;
-    std::vector<std::string> names_;  // in name order
-    // Each name folded to lower case -> the first name (in name order) that
-    // folds to it: what a listing of the folder + that name returns first.
+    std::vector<std::string> names_;  // in the order the folder gave them
+    // Each name folded to lower case -> the first, in name order, of the
+    // names that fold to it: what a listing of the folder + that name
+    // returns first.
     std::unordered_map<std::string, std::size_t> firstOfFolded_;
 };
 

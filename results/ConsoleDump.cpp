@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -150,36 +153,86 @@ std::string dumpFileNameWith(const std::string& listName, bool txtFallback, Exis
     return {};
 }
 
-bool readDumpFile(const std::string& path, ConsoleDump& out) {
-    std::string text;
-    if (!readFile(path, text)) return false;
-    out = parseConsoleDump(text);
-    return true;
-}
+// Parses a dump given in pieces that each end at a line end (the last may
+// end the text without one): lines are looked at one by one, so where the
+// text is cut between lines does not matter.
+class DumpParser {
+public:
+    void feed(std::string_view text) {
+        const std::size_t size = text.size();
+        std::size_t done = 0;  // where the last line looked at ended
+        std::size_t nextFps = text.find("fps");
+        std::size_t nextMode = dump_.hasMode ? npos : text.find("MODE:");
+        while (true) {
+            if (dump_.hasMode) nextMode = npos;  // only the first mode line counts
+            const std::size_t hit = std::min(nextFps, nextMode);
+            if (hit == npos) return;
+            std::size_t begin = hit;
+            while (begin > done && !isLineEnd(text[begin - 1])) --begin;
+            std::size_t end = hit;
+            while (end < size && !isLineEnd(text[end])) ++end;
+            parseLine(text.substr(begin, end - begin), dump_, words_);
+            done = end;
+            if (nextFps != npos && nextFps < done) nextFps = text.find("fps", done);
+            if (nextMode != npos && nextMode < done) nextMode = text.find("MODE:", done);
+        }
+    }
+
+    ConsoleDump take() { return std::move(dump_); }
+
+private:
+    ConsoleDump dump_;
+    std::vector<std::string_view> words_;
+};
+
+constexpr std::size_t kBlock = 1 << 20;
 
 } // namespace
 
 ConsoleDump parseConsoleDump(std::string_view text) {
-    ConsoleDump d;
-    std::vector<std::string_view> words;
-    const std::size_t size = text.size();
-    std::size_t done = 0;  // where the last line looked at ended
-    std::size_t nextFps = text.find("fps");
-    std::size_t nextMode = text.find("MODE:");
-    while (true) {
-        if (d.hasMode) nextMode = npos;  // only the first mode line counts
-        const std::size_t hit = std::min(nextFps, nextMode);
-        if (hit == npos) break;
-        std::size_t begin = hit;
-        while (begin > done && !isLineEnd(text[begin - 1])) --begin;
-        std::size_t end = hit;
-        while (end < size && !isLineEnd(text[end])) ++end;
-        parseLine(text.substr(begin, end - begin), d, words);
-        done = end;
-        if (nextFps != npos && nextFps < done) nextFps = text.find("fps", done);
-        if (nextMode != npos && nextMode < done) nextMode = text.find("MODE:", done);
+    DumpParser parser;
+    parser.feed(text);
+    return parser.take();
+}
+
+bool readConsoleDumpFile(const std::string& path, ConsoleDump& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) return false;
+    // A dump up to a block long is read at once into a buffer of its size; a
+    // longer one a block at a time, each block's whole lines parsed before
+    // the next is read, so memory stays at a block and the bytes are still
+    // in the cache while they are looked at.
+    std::size_t capacity = static_cast<std::size_t>(std::min<std::streamoff>(size, kBlock));
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t kept = 0;  // the start of a line that goes on in the next block
+    DumpParser parser;
+    while (!in.eof()) {
+        if (kept == capacity) {  // a line longer than the buffer: make room for more of it
+            const std::size_t larger = std::max<std::size_t>(capacity * 2, 4096);
+            auto grown = std::make_unique_for_overwrite<char[]>(larger);
+            std::copy(buffer.get(), buffer.get() + kept, grown.get());
+            buffer = std::move(grown);
+            capacity = larger;
+        }
+        in.read(buffer.get() + kept, static_cast<std::streamsize>(capacity - kept));
+        const std::size_t filled = kept + static_cast<std::size_t>(in.gcount());
+        if (filled == kept) break;
+        std::size_t cut = filled;
+        while (cut > 0 && !isLineEnd(buffer[cut - 1])) --cut;
+        parser.feed(std::string_view(buffer.get(), cut));
+        if (cut > 0) std::copy(buffer.get() + cut, buffer.get() + filled, buffer.get());
+        kept = filled - cut;
     }
-    return d;
+    if (in.bad()) return false;
+    parser.feed(std::string_view(buffer.get(), kept));
+    out = parser.take();
+    return true;
 }
 
 std::string dumpFileName(const std::string& dataPath, const std::string& listName, bool txtFallback) {
@@ -195,7 +248,7 @@ std::string dumpFileName(const FolderIndex& dataFolder, const std::string& listN
 bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
                      std::string* fileName) {
     std::string name = dumpFileName(dataPath, listName, txtFallback);
-    if (name.empty() || !readDumpFile(dataPath + name, out)) return false;
+    if (name.empty() || !readConsoleDumpFile(dataPath + name, out)) return false;
     if (fileName) *fileName = name;
     return true;
 }
@@ -203,7 +256,7 @@ bool readConsoleDump(const std::string& dataPath, const std::string& listName, b
 bool readConsoleDump(const FolderIndex& dataFolder, const std::string& listName, bool txtFallback, ConsoleDump& out,
                      std::string* fileName) {
     std::string name = dumpFileName(dataFolder, listName, txtFallback);
-    if (name.empty() || !readDumpFile(dataFolder.folder() + name, out)) return false;
+    if (name.empty() || !readConsoleDumpFile(dataFolder.folder() + name, out)) return false;
     if (fileName) *fileName = name;
     return true;
 }

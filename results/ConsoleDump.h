@@ -31,6 +31,10 @@ struct ConsoleDump {
 // Parses a whole dump text (CR LF, LF and CR line ends all work).
 ConsoleDump parseConsoleDump(std::string_view text);
 
+// Reads and parses the dump file at `path`. Returns false when it cannot be
+// read.
+bool readConsoleDumpFile(const std::string& path, ConsoleDump& out);
+
 // Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
 // With `txtFallback`, NAME.txt is read when NAME itself does not exist.
 // Returns false when neither file exists (or cannot be read). `fileName`, when

@@ -25,27 +25,27 @@ SetupRecord readSetup(const std::string& dataPath) {
 }
 
 // The dump list as a table of the setup record's layout, its dumps read.
-DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup) {
+DumpTable readListedDumps(const FolderIndex& dataFolder, const SetupRecord& setup) {
     std::vector<std::string> lines;
-    if (!readLines(dataPath + kDumpListName, lines))
+    if (!readLines(dataFolder.folder() + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
     DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs);
     for (std::size_t p = 0; p < table.presets.size(); ++p)
         if (table.presets[p].listed > kMostPerRunDumps)
             throw Stop{std::string("the dump list names more than ") + std::to_string(kMostPerRunDumps) +
                        " dumps for the " + detailPresets()[p].setupName + " settings."};
-    readDumps(table, dataPath);
+    readDumps(table, dataFolder);
     return table;
 }
 
 class Builder {
 public:
-    explicit Builder(const std::string& dataPath) : data_(dataPath) {}
+    explicit Builder(const FolderIndex& dataFolder) : data_(dataFolder) {}
 
     ExcelKeystrokes build() {
         ExcelKeystrokes out;
         try {
-            SetupRecord setup = readSetup(data_);
+            SetupRecord setup = readSetup(data_.folder());
             out.resultFileName = setup.resultFile;
             header(setup);
             DumpTable table = readListedDumps(data_, setup);
@@ -179,7 +179,7 @@ private:
         nextRow(false);  // past the last slot or an empty one
     }
 
-    std::string data_;
+    const FolderIndex& data_;
     std::vector<Keystroke> keys_;
 };
 
@@ -201,6 +201,10 @@ std::string sendKeysLiteral(const std::string& text) {
     return out;
 }
 
-ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath) { return Builder(dataPath).build(); }
+ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath) {
+    return buildExcelKeystrokes(FolderIndex(dataPath));
+}
+
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder) { return Builder(dataFolder).build(); }
 
 } // namespace dv

@@ -9,6 +9,8 @@
 
 namespace dv {
 
+class FolderIndex;
+
 // One string for the send-keys service, in its notation ("{DOWN}", "{RIGHT}",
 // "{HOME}"; "{c}" types a character c that the notation would otherwise
 // read as a key), and whether to wait until the keys are processed.
@@ -31,6 +33,9 @@ struct ExcelKeystrokes {
 // Builds the list from the files in `dataPath` (with its trailing separator).
 // A dump-list entry NAME is read from NAME.txt when NAME itself is missing.
 ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath);
+
+// The same from a data folder a command has listed already.
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder);
 
 // `text` with the characters the send-keys notation gives a meaning to
 // (+ ^ % ~ ( ) { } [ ]) enclosed in braces, so they are typed as they are.

@@ -22,18 +22,30 @@ std::optional<FileFailure> backUpGameConfig(const GameProfile& profile, const st
     return std::nullopt;
 }
 
-ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath) {
+namespace {
+
+// `backupListed`: the data folder lists a file of exactly the backup's name.
+// One that differs from it by case alone is not the backup and is left alone.
+ConfigRestore restoreListedBackup(const GameProfile& profile, const std::string& dataPath, bool backupListed) {
     ConfigRestore out;
     const std::string backup = dataPath + profile.configBackup;
-    // Only the file listed under exactly the backup's name is the backup; one
-    // that differs from it by case alone is left alone.
-    if (!existsExact(dataPath, profile.configBackup)) {
+    if (!backupListed) {
         out.status = ConfigRestore::Status::BackupMissing;
         out.reason = "cannot read " + backup;
     } else if (!copyFile(backup, dataPath + profile.liveConfig, &out.reason)) {
         out.status = ConfigRestore::Status::NotWritten;
     }
     return out;
+}
+
+} // namespace
+
+ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath) {
+    return restoreListedBackup(profile, dataPath, existsExact(dataPath, profile.configBackup));
+}
+
+ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& dataFolder) {
+    return restoreListedBackup(profile, dataFolder.folder(), dataFolder.existsExact(profile.configBackup));
 }
 
 CopyOutcome restoreGameConfigFrom(const std::string& chosen, const GameProfile& profile, const std::string& dataPath) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/FileFailure.h"
+#include "platform/FileSystem.h"
 #include "profile/GameProfile.h"
 
 namespace dv {
@@ -32,6 +33,9 @@ struct ConfigRestore {
 
 // Copies the backup over the live configuration in `dataPath`.
 ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath);
+
+// The same in a data folder a command has listed already (see FolderIndex).
+ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& dataFolder);
 
 enum class CopyOutcome {
     Copied,

@@ -1,5 +1,6 @@
 #include "ui/ResultsCommands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,11 @@ void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const s
     }
 }
 
-// Puts the backup of the game's configuration back. Returns the first line
-// of the closing message.
-std::string restoreConfig(App& app) {
+// Puts the backup of the game's configuration back (the data folder as the
+// command listed it). Returns the first line of the closing message.
+std::string restoreConfig(App& app, const FolderIndex& dataFolder) {
     const auto& p = app.profile;
-    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
+    ConfigRestore restored = restoreGameConfig(p, dataFolder);
     switch (restored.status) {
     case ConfigRestore::Status::Restored: break;
     case ConfigRestore::Status::BackupMissing:
@@ -84,12 +85,19 @@ std::string restoreConfig(App& app) {
     return p.configRestoredLine;
 }
 
-// Deletes every "dvl_" file of the data folder but `keep`. Returns the
-// second line of the closing message.
-std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
+// Deletes every "dvl_" file of the data folder but `keep`: those the command
+// found when it listed the folder and the report it has written there since.
+// Returns the second line of the closing message.
+std::string removeGeneratedFilesBut(App& app, const FolderIndex& dataFolder, const std::string& written,
+                                    const std::string& keep) {
     const std::string& data = app.install.dataPath;
+    std::vector<std::string> found = dataFolder.list("dvl_*");
+    if (std::find(found.begin(), found.end(), written) == found.end()) {
+        found.push_back(written);
+        sortByName(found);
+    }
     std::vector<std::string> listing;
-    for (const auto& name : listFiles(data))
+    for (const auto& name : found)
         if (name != keep) listing.push_back(name);
     std::vector<std::string> failed;
     for (const auto& f : removeGeneratedFiles(data, listing).failed) failed.push_back(f.name);
@@ -132,8 +140,9 @@ void fillResultsArchive(App& app) {
 
 void generateResults(App& app) {
     const std::string& data = app.install.dataPath;
-    // Listed once for the record, the list and every dump; nothing is
-    // written to the folder before they are read.
+    // Listed once for the whole command: the record, the list, every dump,
+    // the configuration backup and the files removed at the end (with the
+    // report the command writes itself).
     const FolderIndex dataFolder(data);
     if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say(kNoResults);
@@ -184,9 +193,10 @@ void generateResults(App& app) {
                 "It stays in " + working + ".");
     keepRawDataAndCheckSizes(app, results, reportName);
 
-    std::string restored = restoreConfig(app);
+    std::string restored = restoreConfig(app, dataFolder);
     // The working copy is kept when it is the only copy of the report.
-    std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
+    std::string removed =
+        removeGeneratedFilesBut(app, dataFolder, reportName, archived.archived ? std::string() : reportName);
     app.say(restored + "\r\n\r\n" + removed);
 }
 

@@ -97,11 +97,14 @@ void exportToSpreadsheet(App& app) {
     const std::string& program = *located;
 
     const std::string& data = app.install.dataPath;
-    if (!existsExact(data, kSetupRecordName)) {
+    // Listed once for the whole command; restoring the configuration writes
+    // no file the export looks up.
+    const FolderIndex dataFolder(data);
+    if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say("Error - No results found");
         return;
     }
-    ConfigRestore restored = restoreGameConfig(app.profile, data);
+    ConfigRestore restored = restoreGameConfig(app.profile, dataFolder);
     if (restored.status != ConfigRestore::Status::Restored) {
         app.say(kStopped + app.profile.configBackup + " could not be restored to " + app.profile.liveConfig + " (" +
                 restored.reason + ").");
@@ -109,7 +112,7 @@ void exportToSpreadsheet(App& app) {
     }
     app.say(app.profile.configRestoredLine);
 
-    ExcelKeystrokes list = buildExcelKeystrokes(data);
+    ExcelKeystrokes list = buildExcelKeystrokes(dataFolder);
     if (list.keys.empty()) {  // a setup record that cannot be used: nothing to type, nothing to open
         app.say(kStopped + list.failure);
         return;

@@ -123,6 +123,51 @@ TEST(ConsoleDump, ResultAndModeLinesAmongAFullConsole) {
     }
 }
 
+// A dump file of any size gives what its text gives: large dumps are read a
+// piece at a time, and a CR LF or a line may straddle two pieces.
+TEST(ConsoleDump, AFileOfAnySizeGivesWhatItsTextGives) {
+    std::string lines;
+    for (int i = 0; lines.size() < 3 * 1024 * 1024; ++i) {
+        lines += std::string(static_cast<std::size_t>(i % 97), 'o') + (i % 3 ? "\r\n" : "\n");
+        if (i % 501 == 0) lines += std::to_string(i) + " frames, 2.5 seconds: " + std::to_string(i % 400) + ".5 fps\r\n";
+        if (i % 777 == 0) lines += "398 frames 5.8 seconds 69." + std::to_string(i % 10) + " fps 7.0/14.5/128.0/11.6 ms\r";
+    }
+    const std::string longLine(2 * 1024 * 1024 + 3, 'L');
+    const std::string cases[] = {
+        "",
+        "MODE: 3, 640 x 480 fullscreen\n1260 frames, 33.2 seconds: 37.9 fps",
+        lines + "MODE: 4, 800 x 600 fullscreen\n" + lines,
+        longLine + " 1260 frames, 33.2 seconds: 37.9 fps\nMODE: 6, 1024 x 768\n" + longLine,
+    };
+    dv::test::TempDir dir;
+    for (const std::string& text : cases) {
+        const std::string path = dir.write("dvl_big.lo", text);
+        dv::ConsoleDump fromFile;
+        ASSERT_TRUE(dv::readConsoleDumpFile(path, fromFile));
+        const dv::ConsoleDump fromText = parseConsoleDump(text);
+        EXPECT_EQ(fromFile.hasMode, fromText.hasMode) << text.size();
+        EXPECT_EQ(fromFile.width, fromText.width) << text.size();
+        EXPECT_EQ(fromFile.height, fromText.height) << text.size();
+        ASSERT_EQ(fromFile.results.size(), fromText.results.size()) << text.size();
+        for (std::size_t i = 0; i < fromText.results.size(); ++i) {
+            EXPECT_EQ(fromFile.results[i].fps, fromText.results[i].fps) << i;
+            EXPECT_EQ(fromFile.results[i].frames, fromText.results[i].frames) << i;
+            EXPECT_EQ(fromFile.results[i].frameTimes.has_value(), fromText.results[i].frameTimes.has_value()) << i;
+        }
+    }
+    // The figures themselves, for the large text: every result line counts.
+    const dv::ConsoleDump d = parseConsoleDump(lines);
+    EXPECT_FALSE(d.hasMode);
+    EXPECT_GT(d.results.size(), 100u);
+    EXPECT_EQ(d.results.front().fps, "0.5");
+    EXPECT_EQ(d.results.front().frames, "0");
+
+    dv::ConsoleDump untouched;
+    EXPECT_FALSE(dv::readConsoleDumpFile(dir / "missing.lo", untouched));
+    dir.mkdir("folder.lo");
+    EXPECT_FALSE(dv::readConsoleDumpFile(dir / "folder.lo", untouched));
+}
+
 TEST(ConsoleDump, FirstParsableModeLineWins) {
     auto d = parseConsoleDump("MODE: broken\nMODE: 4, 800 x 600 fullscreen\nMODE: 6, 1024 x 768 fullscreen\n");
     ASSERT_TRUE(d.hasMode);

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/FileSystem.h"
 #include "results/ConsoleDump.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +15,11 @@ int main(int argc, char** argv) {
         std::fputs("usage: dumpparse FILE\n", stderr);
         return 2;
     }
-    std::string text;
-    if (!dv::readFile(argv[1], text)) {
+    dv::ConsoleDump dump;
+    if (!dv::readConsoleDumpFile(argv[1], dump)) {
         std::fprintf(stderr, "dumpparse: %s cannot be read\n", argv[1]);
         return 1;
     }
-    const dv::ConsoleDump dump = dv::parseConsoleDump(text);
     std::string out;
     out += dump.hasMode ? "mode " + dump.width + " x " + dump.height + "\n" : std::string("mode none\n");
     for (const auto& r : dump.results) {

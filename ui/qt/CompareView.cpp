@@ -139,7 +139,8 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
 
 void CompareView::showFigures(bool ok) {
     if (!ok) rows_.clear();
-    chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
+    chartStale_ = true;
+    if (isVisible()) drawChart();
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
@@ -147,6 +148,16 @@ void CompareView::showFigures(bool ok) {
         for (int c = 0; c < 6; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
     }
     save_->setEnabled(ok && !rows_.empty());
+}
+
+void CompareView::showEvent(QShowEvent* event) {
+    if (chartStale_) drawChart();
+    QDialog::showEvent(event);
+}
+
+void CompareView::drawChart() {
+    chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
+    chartStale_ = false;
 }
 
 std::string CompareView::status() const { return status_->text().toStdString(); }
