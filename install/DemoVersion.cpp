@@ -1,5 +1,8 @@
 #include "install/DemoVersion.h"
 
+#include <algorithm>
+
+#include "install/PakFile.h"
 #include "platform/FileSystem.h"
 
 namespace dv {
@@ -18,8 +21,22 @@ std::vector<std::string> demoEntries(const GameProfile& profile, const GameInsta
     std::vector<std::string> entries = profile.builtInDemos(install.demoPattern);
     bool matchPattern = !allFiles && profile.demoListing == DemoListing::MatchPattern;
     // An empty pattern lists every file.
-    for (const auto& n : listFiles(install.demosPath + (matchPattern ? install.demoPattern : std::string())))
-        entries.push_back(n);
+    const std::string pattern = matchPattern ? install.demoPattern : std::string();
+    for (const auto& n : listFiles(install.demosPath + pattern)) entries.push_back(n);
+    if (!install.engine) return entries;
+    // A current engine also plays the demos of its install folder and those
+    // stored in the pak files of both folders; each name is listed once.
+    auto add = [&entries](const std::vector<std::string>& names) {
+        for (const auto& n : names)
+            if (std::find(entries.begin(), entries.end(), n) == entries.end()) entries.push_back(n);
+    };
+    if (install.installDemosPath != install.demosPath) add(listFiles(install.installDemosPath + pattern));
+    std::vector<std::string> inPaks = pakDemos(install.installDataPath, pattern);
+    if (install.installDataPath != install.dataPath) {
+        for (const auto& n : pakDemos(install.dataPath, pattern)) inPaks.push_back(n);
+        std::sort(inPaks.begin(), inPaks.end());
+    }
+    add(inPaks);
     return entries;
 }
 

@@ -22,7 +22,9 @@ std::optional<DemoVersion> detectVersion(const GameProfile& profile, const std::
 
 // The entries of the demo list: the edition's built-in demos for the detected
 // pattern, then the files of the demos folder (those matching the pattern, or
-// every file when the edition lists them all or `allFiles` asks for it).
+// every file when the edition lists them all or `allFiles` asks for it). For
+// a current engine then the files of its install folder's demos folder and the
+// demos stored in the pak files of both data folders, each name once.
 std::vector<std::string> demoEntries(const GameProfile& profile, const GameInstall& install, bool allFiles);
 
 } // namespace dv

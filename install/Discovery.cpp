@@ -37,8 +37,13 @@ std::string confirmationText(const GameProfile& profile, const std::string& fold
 
 std::optional<std::string> readPathFile(const std::string& pathFilePath) {
     std::vector<std::string> lines;
-    if (!readLines(pathFilePath, lines) || lines.empty() || lines.front().empty()) return std::nullopt;
-    return lines.front();
+    // Only the first line is used; a folder path is never longer than this.
+    constexpr std::size_t kLongestLine = 64 * 1024;
+    if (!readFirstLines(pathFilePath, 1, kLongestLine, lines) || lines.empty() || lines.front().empty())
+        return std::nullopt;
+    // A path written by hand may lack the trailing separator the rest of the
+    // program expects after a folder.
+    return withTrailingSep(lines.front());
 }
 
 std::optional<FileFailure> storeGameFolder(const std::string& pathFilePath, const std::string& folder) {

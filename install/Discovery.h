@@ -19,8 +19,9 @@ std::string registryFolder(const RegistryValue& value);
 // says so names the executable and adds its note.
 std::string confirmationText(const GameProfile& profile, const std::string& folder, bool atStartup);
 
-// Line 1 of the path file; nullopt when the file is missing or unreadable or
-// the line is empty.
+// Line 1 of the path file, ending with a separator (one is added when the line
+// lacks it); nullopt when the file is missing or unreadable or the line is
+// empty. The rest of the file is not read.
 std::optional<std::string> readPathFile(const std::string& pathFilePath);
 
 // Writes folder + separator as the path file's only line; the failure when it

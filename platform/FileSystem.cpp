@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 #ifndef _WIN32
 #include <dirent.h>
@@ -76,13 +77,13 @@ void forEachFile(const std::string& folder, Take take) {
     const std::string dirPath = folder.empty() ? std::string(".") : folder;
 #ifdef _WIN32
     std::error_code ec;
-    fs::directory_iterator it(dirPath, ec);
+    fs::directory_iterator it(fsPath(dirPath), ec);
     if (ec) return;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;
-        std::string name = it->path().filename().string();
+        std::string name = pathText(it->path().filename());
         if (name.empty() || name[0] == '.') continue;
         take(std::move(name));
     }
@@ -200,8 +201,8 @@ bool FolderIndex::existsExact(const std::string& name) const {
 
 bool readFile(const std::string& path, std::string& content) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
+    if (!fs::is_regular_file(fsPath(path), ec)) return false;
+    std::ifstream in(fsPath(path), std::ios::binary);
     if (!in) return false;
     // One read into a buffer of the file's size; a file that grew since is
     // read on to its end, one that shrank is cut where the read ended.
@@ -245,6 +246,31 @@ bool readLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
+bool readFirstLines(const std::string& path, std::size_t count, std::size_t maxBytes, std::vector<std::string>& lines) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fsPath(path), ec)) return false;
+    std::ifstream in(fsPath(path), std::ios::binary);
+    if (!in) return false;
+    std::string text;
+    std::size_t breaks = 0;
+    char buffer[4096];
+    // Reads on until one line more than asked has begun.
+    while (text.size() < maxBytes && breaks <= count) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, maxBytes - text.size())));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        // Line ends: LF, and a CR not followed by LF. A CR at the end of the
+        // chunk is not counted; undercounting only reads a little more.
+        for (std::size_t i = 0; i < got; ++i)
+            if (buffer[i] == '\n' || (buffer[i] == '\r' && i + 1 < got && buffer[i + 1] != '\n')) ++breaks;
+        text.append(buffer, got);
+    }
+    if (in.bad()) return false;
+    lines = splitLines(text);
+    if (lines.size() > count) lines.resize(count);
+    return true;
+}
+
 std::string joinCrlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
@@ -258,7 +284,7 @@ bool writeFileAtomic(const std::string& path, const std::string& content, std::s
     static std::mt19937_64 rng{std::random_device{}()};
     std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000);
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        std::ofstream out(fsPath(tmp), std::ios::binary | std::ios::trunc);
         if (!out) {
             if (error) *error = "cannot create " + tmp;
             return false;
@@ -268,16 +294,16 @@ bool writeFileAtomic(const std::string& path, const std::string& content, std::s
         if (!out) {
             out.close();
             std::error_code ec;
-            fs::remove(tmp, ec);
+            fs::remove(fsPath(tmp), ec);
             if (error) *error = "cannot write " + tmp;
             return false;
         }
     }
     std::error_code ec;
-    fs::rename(tmp, path, ec);
+    fs::rename(fsPath(tmp), fsPath(path), ec);
     if (ec) {
         std::error_code ec2;
-        fs::remove(tmp, ec2);
+        fs::remove(fsPath(tmp), ec2);
         if (error) *error = ec.message();
         return false;
     }
@@ -302,7 +328,7 @@ std::optional<FileFailure> writeTextFile(const std::string& folder, const std::s
 
 bool removeFile(const std::string& path, std::string* error) {
     std::error_code ec;
-    if (!fs::remove(path, ec)) {
+    if (!fs::remove(fsPath(path), ec)) {
         if (error) *error = ec ? ec.message() : "no such file";
         return false;
     }

@@ -71,6 +71,12 @@ std::vector<std::string> splitLines(const std::string& text);
 // Reads a text file as lines (see splitLines). Returns false when unreadable.
 bool readLines(const std::string& path, std::vector<std::string>& lines);
 
+// Reads the first `count` lines of a text file (see splitLines) without
+// reading the rest: at most `maxBytes` bytes are read, so a huge file costs
+// no more than a small one. A line cut by `maxBytes` ends there. Returns
+// false when the file cannot be read.
+bool readFirstLines(const std::string& path, std::size_t count, std::size_t maxBytes, std::vector<std::string>& lines);
+
 // Writes `content` to `path` safely: into a temporary file in the same folder,
 // then renamed over the target, so a failure never leaves a damaged file.
 // Returns false (and leaves any earlier file untouched) on failure; `error`

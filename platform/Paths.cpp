@@ -3,25 +3,20 @@
 namespace dv {
 
 bool folderOf(const std::string& fullPath, std::string& folder) {
-    if (fullPath.empty()) return false;
 #ifdef _WIN32
-    // Scan from the end down to position 5 (1-based); otherwise the drive root.
-    for (std::size_t pos = fullPath.size(); pos >= 5; --pos) {
-        char c = fullPath[pos - 1];
-        if (c == '\\' || c == '/') {
-            folder = fullPath.substr(0, pos - 1);
-            return true;
-        }
-    }
-    if (fullPath.size() < 3) return false;
-    folder = fullPath.substr(0, 3);
-    return true;
+    const char* separators = "\\/";
 #else
-    auto pos = fullPath.rfind('/');
-    if (pos == std::string::npos) return false;
-    folder = pos == 0 ? std::string("/") : fullPath.substr(0, pos);
-    return true;
+    const char* separators = "/";
 #endif
+    auto pos = fullPath.find_last_of(separators);
+    if (pos == std::string::npos) return false;
+    // A separator that starts the path, or follows a drive, is the root: kept.
+    bool root = pos == 0;
+#ifdef _WIN32
+    root = root || (pos == 2 && fullPath[1] == ':');
+#endif
+    folder = fullPath.substr(0, root ? pos + 1 : pos);
+    return true;
 }
 
 std::string withTrailingSep(const std::string& folder) {

@@ -12,10 +12,10 @@ inline constexpr char kSep = '\\';
 inline constexpr char kSep = '/';
 #endif
 
-// The folder of a full file path: the text before its last separator.
-// Windows-shaped paths ("C:\x.exe") keep the drive root "C:\" when no
-// separator stands at position 5 or later; off Windows "/x" gives "/".
-// Returns false when the path has no folder part (an empty name included).
+// The folder of a full file path: the text before its last separator ("/",
+// and on Windows "\" as well). A root keeps its separator: "/x" gives "/";
+// on Windows "C:\x.exe" gives "C:\" and "\x.exe" gives "\". Returns false
+// when the path has no separator (a bare name, an empty text).
 bool folderOf(const std::string& fullPath, std::string& folder);
 
 // `folder` with a trailing separator added when it lacks one.

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/MachineInfo.h"
 
 namespace dv {
 
@@ -35,6 +39,18 @@ struct DateTime {
     int year = 2002, month = 12, day = 6, hour = 19, minute = 15, second = 2;
 };
 
+// A program started to be watched: polled for its end, and ended together
+// with every process it started.
+class WatchedProgram {
+public:
+    virtual ~WatchedProgram() = default;
+    // True while the program runs; once it has ended, false with `exitCode`
+    // set (128 + the signal's number when a signal ended it).
+    virtual bool running(int& exitCode) = 0;
+    // Ends the program and every process it started, and waits for its end.
+    virtual void endAll() = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -57,10 +73,33 @@ public:
     virtual bool otherInstanceRunning() = 0;
     // Starts a program without waiting; false when it could not be started.
     virtual bool startProgram(const std::string& commandLine, const std::string& workingFolder) = 0;
-    // The shell's "open" action on a web or mail address.
-    virtual void shellOpen(const std::string& address) = 0;
+    // The shell's "open" action on a web or mail address; false when the
+    // desktop has nothing that opens it.
+    virtual bool shellOpen(const std::string& address) = 0;
+    // Shows `text`, the contents of the document `path`, in the program's own
+    // read-only text viewer (used when the desktop cannot open the document).
+    virtual void showText(const std::string& title, const std::string& path, const std::string& text) = 0;
     // Types `keys` (send-keys notation) into the foreground program.
     virtual void sendKeys(const std::string& keys, bool wait) = 0;
+    // The machine this program runs on (see readMachineInfo).
+    virtual MachineInfo machine() { return readMachineInfo(); }
+    // The root folder under which the distribution installs its packages
+    // ("/"), where installed games are looked for; empty for none.
+    virtual std::string systemRoot() { return {}; }
+
+    // Starts a program to be watched; nullptr when it could not be started.
+    virtual std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
+                                                         const std::string& workingFolder) {
+        (void)commandLine;
+        (void)workingFolder;
+        return nullptr;
+    }
+    // Seconds on a clock that only goes forward, counted from any fixed moment.
+    virtual double seconds() { return 0; }
+    // Calls `tick` about once a second, between the window's events, until
+    // stopTicks(). A new call replaces the earlier ticker.
+    virtual void startTicks(std::function<void()> tick) { (void)tick; }
+    virtual void stopTicks() {}
 };
 
 // Thrown by a platform service that cannot go on (the scenario harness uses it

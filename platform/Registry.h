@@ -7,6 +7,10 @@
 
 namespace dv {
 
+// The value `valueName` of `key` (UTF-8 texts), from the registry's 32-bit
+// view and, when it is not there, from the 64-bit view. REG_SZ and
+// REG_EXPAND_SZ (its %NAME% parts expanded) give a String, REG_DWORD a
+// Number, any other type Other.
 RegistryValue readLocalMachineValue(const std::string& key, const std::string& valueName);
 
 } // namespace dv

@@ -35,7 +35,15 @@ GameProfile makeQuake3() {
     p.reportPrefix = "";
     p.masterPrologue = {"timedemo 1"};
     p.appTitle = "Druvalo";
+    // Today's data first: OpenArena's releases (named by their newest pak,
+    // all recording protocol 71 demos) and Quake III 1.32, whose point release
+    // pak8.pk3 every current installation carries. The rows after them are the
+    // releases of 2002 and earlier.
     p.demoVersions = {
+        {"pak6-patch088.pk3", "pak6-patch088.pk3", "OpenArena 0.8.8", "*.dm_71"},
+        {"pak6-patch085.pk3", "pak6-patch085.pk3", "OpenArena 0.8.5", "*.dm_71"},
+        {"pak1-maps.pk3", "pak1-maps.pk3", "OpenArena 0.8.1", "*.dm_71"},
+        {"pak8.pk3", "pak8.pk3", "1.32", "*.dm_68"},
         {"pak7.pk3", "pak7.pk3", "1.31", "*.dm_67"},
         {"*6.pk3", "pak6.pk3", "1.29f", "*.dm_66"},
         {"*5.pk3", "pak5.pk3", "1.27g - 127h ", "*.dm_48"},

@@ -51,7 +51,9 @@ private:
         row.hasMode = d.dump.hasMode;
         row.width = d.dump.width;
         row.height = d.dump.height;
-        if (!d.dump.hasMode) problem(where(p, row) + ": " + d.listName + " holds no screen mode line (\"MODE:\").");
+        // A dump that was not read is named once, where its results are missed.
+        if (!d.dump.hasMode && d.dump.refused.empty())
+            problem(where(p, row) + ": " + d.listName + " holds no screen mode line (\"MODE:\").");
     }
 
     void average(std::size_t p, ResultRow& row) {
@@ -64,6 +66,10 @@ private:
         } else {
             problem(where(p, row) + ": a frame rate is no decimal number; no average was taken.");
         }
+    }
+
+    static std::string noResultText(const ListedDump& d) {
+        return d.dump.refused.empty() ? " holds no frame-rate result" : " was not read: " + d.dump.refused;
     }
 
     bool stopAt(ResultsStop why, const std::string& listName) {
@@ -99,8 +105,8 @@ private:
                     run.hasValue = true;
                     run.result = d.dump.results.front();
                 } else {
-                    problem(where(p, r) + ": " + d.listName + " holds no frame-rate result (run " +
-                            std::to_string(y + 1) + ").");
+                    problem(where(p, r) + ": " + d.listName + noResultText(d) + " (run " + std::to_string(y + 1) +
+                            ").");
                 }
                 r.runs.push_back(run);
             }
@@ -130,7 +136,7 @@ private:
             }
             const std::size_t found = r.runs.size();
             if (found == 0) {
-                problem(where(p, r) + ": " + d.listName + " holds no frame-rate result.");
+                problem(where(p, r) + ": " + d.listName + noResultText(d) + ".");
             } else if (found > kMostRuns) {
                 problem(where(p, r) + ": " + d.listName + " holds " + std::to_string(found) +
                         " frame-rate results where a benchmark makes at most 3; no average was taken.");

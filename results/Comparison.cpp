@@ -119,6 +119,30 @@ std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const Time
     return out;
 }
 
+std::vector<std::string> systemNotes(const TimedBenchmark& a, const TimedBenchmark& b) {
+    std::vector<std::string> out;
+    const SystemInfo& sa = a.system;
+    const SystemInfo& sb = b.system;
+    if (!sa.recorded() && !sb.recorded()) return out;
+    auto side = [](const char* name, const SystemInfo& s) {
+        return std::string(name) + ": " + (s.recorded() ? systemSummary(s) : std::string("system not recorded"));
+    };
+    out.push_back(side("A", sa));
+    out.push_back(side("B", sb));
+    if (!sa.recorded() || !sb.recorded()) return out;
+    std::vector<std::string> differs;
+    if (sa.glRenderer != sb.glRenderer || sa.glVendor != sb.glVendor) differs.push_back("graphics renderer");
+    if (sa.glVersion != sb.glVersion) differs.push_back("driver version");
+    if (sa.cpu != sb.cpu || sa.cores != sb.cores) differs.push_back("processor");
+    if (!differs.empty()) {
+        std::string text = "Note: A and B differ in ";
+        for (std::size_t i = 0; i < differs.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == differs.size() ? " and " : ", ") + differs[i];
+        out.push_back(text + ".");
+    }
+    return out;
+}
+
 bool loadRawData(const std::string& path, TimedBenchmark& out, std::string& error) {
     std::string text;
     if (!readFile(path, text)) {

@@ -23,6 +23,12 @@ struct ComparisonRow {
 // order of A, then those only B has.
 std::vector<ComparisonRow> compareBenchmarks(const TimedBenchmark& a, const TimedBenchmark& b);
 
+// What the two sides were measured on, for the view's note: a line for each
+// side that recorded its system ("A: llvmpipe ... on Intel ... (8 cores,
+// 15.6 GB)"), then a line naming what differs, renderer and/or processor.
+// Empty when neither side recorded one.
+std::vector<std::string> systemNotes(const TimedBenchmark& a, const TimedBenchmark& b);
+
 // Reads and parses one raw-data file. False with a reason in `error`.
 bool loadRawData(const std::string& path, TimedBenchmark& out, std::string& error);
 

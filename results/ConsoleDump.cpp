@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 namespace dv {
 
@@ -22,6 +26,12 @@ constexpr auto npos = std::string_view::npos;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view trimBlanks(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
 
 std::string_view trimBlanksAndTabs(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -178,6 +188,26 @@ public:
         }
     }
 
+    // The driver lines of `text`, whose lines end at LF only; it begins at
+    // the start of such a line.
+    void feedDriverLines(std::string_view text) {
+        const std::pair<std::string_view, std::string*> keys[] = {
+            {"GL_VENDOR:", &dump_.glVendor}, {"GL_RENDERER:", &dump_.glRenderer}, {"GL_VERSION:", &dump_.glVersion}};
+        std::size_t from = 0;
+        while (dump_.glVendor.empty() || dump_.glRenderer.empty() || dump_.glVersion.empty()) {
+            const std::size_t at = text.find("GL_", from);
+            if (at == npos) return;
+            from = at + 3;
+            if (at > 0 && text[at - 1] != '\n') continue;  // not at the start of a line
+            std::size_t end = text.find('\n', at);
+            if (end == npos) end = text.size();
+            std::string_view line = text.substr(at, end - at);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            for (const auto& [key, value] : keys)
+                if (value->empty() && line.substr(0, key.size()) == key) *value = trimBlanks(line.substr(key.size()));
+        }
+    }
+
     ConsoleDump take() { return std::move(dump_); }
 
 private:
@@ -192,18 +222,25 @@ constexpr std::size_t kBlock = 1 << 20;
 ConsoleDump parseConsoleDump(std::string_view text) {
     DumpParser parser;
     parser.feed(text);
+    parser.feedDriverLines(text);
     return parser.take();
 }
 
 bool readConsoleDumpFile(const std::string& path, ConsoleDump& out) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(fsPath(path), ec)) return false;
+    std::ifstream in(fsPath(path), std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0 || !in) return false;
+    if (static_cast<unsigned long long>(size) > kLargestDumpBytes) {
+        out = ConsoleDump{};
+        out.refused = "it is " + std::to_string(size) + " bytes, larger than any console dump (" +
+                      std::to_string(kLargestDumpBytes / (1024 * 1024)) + " MiB)";
+        return true;
+    }
     // A dump up to a block long is read at once into a buffer of its size; a
     // longer one a block at a time, each block's whole lines parsed before
     // the next is read, so memory stays at a block and the bytes are still
@@ -223,14 +260,18 @@ bool readConsoleDumpFile(const std::string& path, ConsoleDump& out) {
         in.read(buffer.get() + kept, static_cast<std::streamsize>(capacity - kept));
         const std::size_t filled = kept + static_cast<std::size_t>(in.gcount());
         if (filled == kept) break;
+        // Cut after the last LF: lines end there however they are counted
+        // (a driver line runs on past a lone CR).
         std::size_t cut = filled;
-        while (cut > 0 && !isLineEnd(buffer[cut - 1])) --cut;
+        while (cut > 0 && buffer[cut - 1] != '\n') --cut;
         parser.feed(std::string_view(buffer.get(), cut));
+        parser.feedDriverLines(std::string_view(buffer.get(), cut));
         if (cut > 0) std::copy(buffer.get() + cut, buffer.get() + filled, buffer.get());
         kept = filled - cut;
     }
     if (in.bad()) return false;
     parser.feed(std::string_view(buffer.get(), kept));
+    parser.feedDriverLines(std::string_view(buffer.get(), kept));
     out = parser.take();
     return true;
 }

@@ -26,18 +26,30 @@ struct ConsoleDump {
     bool hasMode = false;
     std::string width, height;   // texts, never converted
     std::vector<DumpResult> results;
+    // The graphics driver as the dump names it: the first line (lines end at
+    // LF, a CR before it left out) that begins "GL_VENDOR:", "GL_RENDERER:"
+    // or "GL_VERSION:" with more than blanks after it, that text without the
+    // blanks around it; empty when there is none.
+    std::string glVendor, glRenderer, glVersion;
+    std::string refused;  // why the file was not read (larger than any console dump); empty when read
 };
+
+// No console writes a dump this large; a larger file is not read at all.
+inline constexpr unsigned long long kLargestDumpBytes = 64ull * 1024 * 1024;
 
 // Parses a whole dump text (CR LF, LF and CR line ends all work).
 ConsoleDump parseConsoleDump(std::string_view text);
 
 // Reads and parses the dump file at `path`. Returns false when it cannot be
-// read.
+// read. A file larger than kLargestDumpBytes is not read: the dump is empty
+// and `refused` says why.
 bool readConsoleDumpFile(const std::string& path, ConsoleDump& out);
 
 // Reads the dump named `listName` (an entry of the dump list) in `dataPath`.
 // With `txtFallback`, NAME.txt is read when NAME itself does not exist.
-// Returns false when neither file exists (or cannot be read). `fileName`, when
+// Returns false when neither file exists (or cannot be read). A file larger
+// than kLargestDumpBytes is not read: the dump is empty and `refused` says
+// why. `fileName`, when
 // given, receives the name of the file read (see dumpFileName).
 bool readConsoleDump(const std::string& dataPath, const std::string& listName, bool txtFallback, ConsoleDump& out,
                      std::string* fileName = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/DetailPreset.h"
+#include "run/ExtraSizes.h"
 
 namespace dv {
 
@@ -18,11 +19,23 @@ std::vector<std::string> entriesOf(const std::vector<std::string>& dumpList, con
 
 } // namespace
 
-DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, int runs) {
+std::size_t extraSizeRows(const SetupRecord& setup) {
+    std::size_t n = 0;
+    for (const std::string& name : setup.resolutions) {
+        std::vector<ExtraSize> one;
+        std::string error;
+        if (name.find(',') == std::string::npos && parseExtraSizes(name, one, error) && one.size() == 1 &&
+            one.front().name() == name)
+            ++n;
+    }
+    return std::min(n, kMostExtraSizes);
+}
+
+DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, int runs, std::size_t extraRows) {
     DumpTable table;
     table.grouped = grouped;
     table.runs = runs;
-    table.limit = grouped ? kMostResolutions : kMostPerRunDumps;
+    table.limit = (kMostResolutions + extraRows) * (grouped ? 1 : kMostRuns);
     const std::size_t perRow = grouped ? 1 : static_cast<std::size_t>(std::max(runs, 0));
     for (const auto& preset : detailPresets()) {
         const std::vector<std::string> entries = entriesOf(dumpList, preset.listSuffix);
@@ -55,7 +68,7 @@ DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRec
 
 DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRecord& setup,
                         const FolderIndex& dataFolder) {
-    DumpTable table = dumpTableOf(dumpList, setup.grouped, setup.runs);
+    DumpTable table = dumpTableOf(dumpList, setup.grouped, setup.runs, extraSizeRows(setup));
     readDumps(table, dataFolder);
     return table;
 }

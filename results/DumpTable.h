@@ -17,7 +17,8 @@
 namespace dv {
 
 // A benchmark runs at most 12 resolutions per preset, at most 3 times each:
-// per run the list names up to 36 dumps for a preset, grouped up to 12.
+// per run the list names up to 36 dumps for a preset, grouped up to 12. Extra
+// sizes (current engines) add their rows to that.
 inline constexpr std::size_t kMostResolutions = 12;
 inline constexpr std::size_t kMostRuns = 3;
 inline constexpr std::size_t kMostPerRunDumps = kMostResolutions * kMostRuns;
@@ -48,7 +49,13 @@ struct DumpTable {
 
 // Sorts `dumpList` into the presets and rows, nothing read yet. Per run, a
 // row takes `runs` entries; with fewer than one run per row there are no rows.
-DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, int runs);
+// `extraRows` extra sizes (see extraSizeRows) raise the limit by as many rows.
+DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, int runs, std::size_t extraRows = 0);
+
+// How many of the record's resolutions are extra sizes run with "r_mode -1"
+// (a size such as "1920x1080" that is none of the twelve modes' names), at
+// most kMostExtraSizes. A record of the twelve modes only gives 0.
+std::size_t extraSizeRows(const SetupRecord& setup);
 
 // Reads every dump of the table's rows from `dataPath` (NAME.txt when only
 // that exists), each once; the folder is listed once for all of them.

@@ -5,6 +5,7 @@
 #include "results/DecimalMath.h"
 #include "results/DumpTable.h"
 #include "results/SetupRecord.h"
+#include "results/SystemInfo.h"
 #include "results/TrimBlanks.h"
 #include "run/DetailPreset.h"
 
@@ -29,10 +30,12 @@ DumpTable readListedDumps(const FolderIndex& dataFolder, const SetupRecord& setu
     std::vector<std::string> lines;
     if (!readLines(dataFolder.folder() + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
-    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs);
+    const std::size_t extraRows = extraSizeRows(setup);
+    DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs, extraRows);
+    const std::size_t most = (kMostResolutions + extraRows) * kMostRuns;
     for (std::size_t p = 0; p < table.presets.size(); ++p)
-        if (table.presets[p].listed > kMostPerRunDumps)
-            throw Stop{std::string("the dump list names more than ") + std::to_string(kMostPerRunDumps) +
+        if (table.presets[p].listed > most)
+            throw Stop{std::string("the dump list names more than ") + std::to_string(most) +
                        " dumps for the " + detailPresets()[p].setupName + " settings."};
     readDumps(table, dataFolder);
     return table;
@@ -40,7 +43,7 @@ DumpTable readListedDumps(const FolderIndex& dataFolder, const SetupRecord& setu
 
 class Builder {
 public:
-    explicit Builder(const FolderIndex& dataFolder) : data_(dataFolder) {}
+    Builder(const FolderIndex& dataFolder, const MachineInfo& machine) : data_(dataFolder), machine_(machine) {}
 
     ExcelKeystrokes build() {
         ExcelKeystrokes out;
@@ -59,6 +62,7 @@ public:
                 else
                     perRunRows(table.presets[p], setup.runs);
             }
+            measuredOn(table);
         } catch (const Stop& stop) {
             out.failure = stop.why;
         }
@@ -179,7 +183,49 @@ private:
         nextRow(false);  // past the last slot or an empty one
     }
 
+    // The driver lines of the first dump and the machine, below the sections;
+    // nothing when the dump names no driver.
+    void measuredOn(const DumpTable& table) {
+        SystemInfo system;
+        for (const auto& preset : table.presets) {
+            if (preset.rows.empty()) continue;
+            const ListedDump& first = preset.rows.front().dumps.front();
+            if (first.found) driverOf(first, system);
+            break;
+        }
+        if (!system.recorded()) return;
+        takeMachine(machine_, system);
+        nextRow();
+        key("MEASURED ON:");
+        nextRow();
+        const std::pair<const char*, std::string> lines[] = {
+            {"     Graphics: ", system.glRenderer},
+            {"     Driver: ", trimBlanks(system.glVendor + " " + system.glVersion)},
+            {"     Processor: ", system.cpu + (system.cores.empty() ? "" : " (" + system.cores + " cores)")},
+            {"     Memory: ", system.memory},
+            {"     System: ", system.os}};
+        for (const auto& [label, value] : lines) {
+            if (value.empty()) continue;
+            key(label + sendKeysLiteral(value));
+            nextRow();
+        }
+    }
+
+    // The driver lines of a dump the table read; a dump refused for its size
+    // is looked at on its own.
+    void driverOf(const ListedDump& dump, SystemInfo& system) const {
+        if (dump.dump.refused.empty()) {
+            system.glVendor = dump.dump.glVendor;
+            system.glRenderer = dump.dump.glRenderer;
+            system.glVersion = dump.dump.glVersion;
+            return;
+        }
+        std::string text;
+        if (readFile(data_.folder() + dump.fileName, text)) readGlLines(text, system);
+    }
+
     const FolderIndex& data_;
+    MachineInfo machine_;
     std::vector<Keystroke> keys_;
 };
 
@@ -201,10 +247,12 @@ std::string sendKeysLiteral(const std::string& text) {
     return out;
 }
 
-ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath) {
-    return buildExcelKeystrokes(FolderIndex(dataPath));
+ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath, const MachineInfo& machine) {
+    return buildExcelKeystrokes(FolderIndex(dataPath), machine);
 }
 
-ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder) { return Builder(dataFolder).build(); }
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder, const MachineInfo& machine) {
+    return Builder(dataFolder, machine).build();
+}
 
 } // namespace dv

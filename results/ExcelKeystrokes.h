@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/MachineInfo.h"
+
 namespace dv {
 
 class FolderIndex;
@@ -32,10 +34,12 @@ struct ExcelKeystrokes {
 
 // Builds the list from the files in `dataPath` (with its trailing separator).
 // A dump-list entry NAME is read from NAME.txt when NAME itself is missing.
-ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath);
+// When the first dump names the graphics driver, a "MEASURED ON:" block after
+// the sections gives it with `machine` (see SystemInfo).
+ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath, const MachineInfo& machine = {});
 
 // The same from a data folder a command has listed already.
-ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder);
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder, const MachineInfo& machine = {});
 
 // `text` with the characters the send-keys notation gives a meaning to
 // (+ ^ % ~ ( ) { } [ ]) enclosed in braces, so they are typed as they are.

@@ -10,13 +10,16 @@ namespace dv {
 
 namespace {
 
-constexpr const char* kPathFile = "e_path.ini";
-
+#ifdef _WIN32
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+#endif
+
+constexpr const char* kPathFile = "e_path.ini";
+
 
 } // namespace
 
@@ -29,6 +32,16 @@ const std::vector<std::string>& acceptedSpreadsheetNames() {
     return names;
 }
 
+std::string spreadsheetLocateFilter() {
+#ifdef _WIN32
+    return "EXCEL.EXE";
+#else
+    std::string names;
+    for (const auto& n : acceptedSpreadsheetNames()) names += (names.empty() ? "" : " ") + n;
+    return "Spreadsheet programs (" + names + ")";
+#endif
+}
+
 bool spreadsheetPathAccepted(const std::string& path) {
     if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
     auto found = listFiles(path);
@@ -36,7 +49,13 @@ bool spreadsheetPathAccepted(const std::string& path) {
     const std::string& name = found.front();
     // The listing matches without regard to case; the name asked for must be
     // that file itself (a folder path would list its first file instead).
+#ifdef _WIN32
     if (!sameIgnoringCase(name, fileNameOf(path))) return false;
+#else
+    // Where letter case matters, a name that differs by case alone cannot
+    // start the program: only the exact name is that file.
+    if (name != fileNameOf(path)) return false;
+#endif
     const auto& ok = acceptedSpreadsheetNames();
     return std::find(ok.begin(), ok.end(), name) != ok.end();
 }

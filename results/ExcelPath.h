@@ -15,9 +15,14 @@ namespace dv {
 // elsewhere the free spreadsheet programs' launchers are accepted as well.
 const std::vector<std::string>& acceptedSpreadsheetNames();
 
+// The locate dialog's filter: "EXCEL.EXE" on Windows; elsewhere every
+// accepted name, "Spreadsheet programs (EXCEL.EXE localc ...)".
+std::string spreadsheetLocateFilter();
+
 // True when `path` names an existing file whose name, as the folder listing
-// returns it, is one of the accepted names exactly (case included). Folders,
-// wildcards and empty paths are never accepted.
+// returns it, is one of the accepted names exactly (case included). Where the
+// file system tells letter case apart, `path` must spell the name exactly as
+// well. Folders, wildcards and empty paths are never accepted.
 bool spreadsheetPathAccepted(const std::string& path);
 
 // The path stored in `appFolder` (with its trailing separator), when there is

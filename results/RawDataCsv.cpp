@@ -29,6 +29,8 @@ std::string csvField(const std::string& value) {
 
 namespace {
 
+constexpr const char* kSystemMark = "#system";
+
 void addLine(std::string& out, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += ',';
@@ -41,6 +43,8 @@ void addLine(std::string& out, const std::vector<std::string>& fields) {
 
 std::string rawDataCsv(const TimedBenchmark& bench) {
     std::string out;
+    if (bench.system.recorded())
+        for (const auto& [key, value] : systemFields(bench.system)) addLine(out, {kSystemMark, key, value});
     addLine(out, rawDataColumns());
     for (const auto& row : bench.rows) {
         std::vector<std::string> fps;
@@ -144,6 +148,17 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
     out = TimedBenchmark{};
     std::vector<std::vector<std::string>> recs;
     if (!splitCsv(text, recs, error)) return false;
+    // The system block, when there is one, stands before the header.
+    std::size_t head = 0;
+    for (; head < recs.size() && !recs[head].empty() && recs[head][0] == kSystemMark; ++head) {
+        const auto& r = recs[head];
+        if (r.size() != 3) {
+            error = "record " + std::to_string(head + 1) + " is no system line (" + kSystemMark + ",KEY,VALUE)";
+            return false;
+        }
+        setSystemField(out.system, r[1], r[2]);  // keys this version does not know are passed over
+    }
+    if (head > 0) recs.erase(recs.begin(), recs.begin() + static_cast<long>(head));
     if (recs.empty()) {
         error = "the file is empty";
         return false;
@@ -161,7 +176,7 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
         const auto& r = recs[li];
         if (r.size() == 1 && r[0].empty()) continue;  // a blank line
         if (r.size() != width) {
-            error = "record " + std::to_string(li + 1) + " has " + std::to_string(r.size()) +
+            error = "record " + std::to_string(li + 1 + head) + " has " + std::to_string(r.size()) +
                     " fields, the header has " + std::to_string(width);
             return false;
         }
@@ -176,7 +191,7 @@ bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& e
             run = 0;
         }
         if (run < 1) {
-            error = "record " + std::to_string(li + 1) + ": the run number is not a positive number";
+            error = "record " + std::to_string(li + 1 + head) + ": the run number is not a positive number";
             return false;
         }
         if (out.edition.empty()) out.edition = get("edition");

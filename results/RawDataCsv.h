@@ -10,6 +10,11 @@
 // divisor n - 1), row_fps_cv_percent (coefficient of variation) and row_noisy
 // (1 when the coefficient of variation is 3 % or more). The row's figures are
 // blank for a row with fewer than two values.
+//
+// When the benchmark's dumps named the graphics driver, a block of lines
+// "#system,KEY,VALUE" comes before the header line: gl_vendor, gl_renderer,
+// gl_version, cpu, cores, memory, os (see SystemInfo). Without it the file is
+// as it always was.
 #pragma once
 
 #include <string>
@@ -27,7 +32,8 @@ std::string rawDataCsv(const TimedBenchmark& bench);
 
 // Reads the bytes of a raw-data file back into rows (the row's stored spread
 // is not needed: it follows from the runs). Columns are found by their header
-// names, so files with extra columns read too. Returns false with a short
+// names, so files with extra columns read too; the "#system" block before the
+// header, when there is one, fills out.system. Returns false with a short
 // reason in `error` when the text is not such a file.
 bool readRawDataCsv(const std::string& text, TimedBenchmark& out, std::string& error);
 

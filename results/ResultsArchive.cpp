@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 #include "results/RawDataArchive.h"
 
 namespace dv {
@@ -27,7 +28,7 @@ ArchiveOutcome archiveReport(const std::string& workingPath, const std::string& 
                              const std::string& reportName) {
     ArchiveOutcome out;
     std::error_code ec;
-    std::filesystem::create_directories(resultsFolder, ec);
+    std::filesystem::create_directories(fsPath(resultsFolder), ec);
     std::string target = resultsFolder + reportName;
     if (ec) {
         out.error = "the folder " + resultsFolder + " could not be created (" + ec.message() + ")";

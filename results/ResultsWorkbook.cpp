@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 #include "results/KeystrokeGrid.h"
 #include "results/XlsxWorkbook.h"
 
@@ -22,7 +23,7 @@ WorkbookOutcome writeResultsWorkbook(const ExcelKeystrokes& list, const std::str
     KeystrokeGrid grid;
     grid.play(list.keys);
     std::error_code ec;
-    std::filesystem::create_directories(resultsFolder, ec);  // a failure shows when the workbook is written
+    std::filesystem::create_directories(fsPath(resultsFolder), ec);  // a failure shows when the workbook is written
     WorkbookOutcome out;
     const std::string name = workbookName(list.resultFileName);
     out.path = resultsFolder + name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/ConsoleDump.h"
+#include "results/SystemInfo.h"
 
 namespace dv {
 
@@ -21,6 +22,7 @@ struct TimedRow {
 struct TimedBenchmark {
     std::string edition;          // the profile id: "quake3" or "rtcw"
     std::vector<TimedRow> rows;
+    SystemInfo system;            // what it was measured on; see SystemInfo::recorded
 };
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #include "results/XlsxWorkbook.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -56,7 +57,42 @@ private:
     std::string saved_;
 };
 
+// Decimals after the point of a decimal number text ("37.9" has 1).
+int decimalsOf(const std::string& text) {
+    std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 } // namespace
+
+std::vector<SheetColumn> sheetColumns(const std::map<std::pair<int, int>, std::string>& cells) {
+    // Cells alone in their row are headings that may run on over the empty
+    // cells beside them; they do not widen their column.
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    std::vector<SheetColumn> columns;
+    for (const auto& [at, text] : cells) {
+        if (at.second < 0) continue;
+        auto c = static_cast<std::size_t>(at.second);
+        if (columns.size() <= c) columns.resize(c + 1);
+        SheetColumn& col = columns[c];
+        const bool number = isDecimalNumber(text);
+        if (number) col.decimals = std::max(col.decimals, std::min(decimalsOf(text), 2));
+        if (perRow[at.first] > 1) col.chars = std::max(col.chars, static_cast<int>(text.size()));
+    }
+    // Numbers shown with the column's decimals may be longer than typed.
+    for (const auto& [at, text] : cells) {
+        if (at.second < 0 || !isDecimalNumber(text) || perRow[at.first] < 2) continue;
+        SheetColumn& col = columns[static_cast<std::size_t>(at.second)];
+        std::size_t point = text.find('.');
+        int whole = static_cast<int>(point == std::string::npos ? text.size() : point);
+        col.chars = std::max(col.chars, whole + (col.decimals ? col.decimals + 1 : 0));
+    }
+    return columns;
+}
+
+std::string numberFormat(int decimals) { return decimals <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0'); }
 
 bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, int>, std::string>& cells,
                        std::string& error) {
@@ -72,15 +108,41 @@ bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, in
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_error failed = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    // Each column as wide as its contents with two characters to spare, its
+    // numbers shown with one number of decimals.
+    const std::vector<SheetColumn> columns = sheetColumns(cells);
+    std::vector<lxw_format*> formats;
+    for (std::size_t c = 0; c < columns.size() && failed == LXW_NO_ERROR; ++c) {
+        if (c >= LXW_COL_MAX) {
+            failed = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+            break;
+        }
+        lxw_format* format = workbook_add_format(book);
+        format_set_num_format(format, numberFormat(columns[c].decimals).c_str());
+        formats.push_back(format);
+        if (columns[c].chars > 0)
+            failed = worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                          columns[c].chars + 2, nullptr);
+    }
+    int lastRow = 0, lastCol = 0;
     for (const auto& [at, text] : cells) {
         if (failed != LXW_NO_ERROR) break;
         auto row = static_cast<lxw_row_t>(at.first);
         auto col = static_cast<lxw_col_t>(at.second);
+        lastRow = std::max(lastRow, at.first);
+        lastCol = std::max(lastCol, at.second);
         double number = 0;
         if (isDecimalNumber(text) && toNumber(text, number))
-            failed = worksheet_write_number(sheet, row, col, number, nullptr);
+            failed = worksheet_write_number(sheet, row, col, number, 
+                                            formats.at(static_cast<std::size_t>(at.second)));
         else
             failed = worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
+    }
+    // Printed as one page wide; on one page altogether while the rows fit
+    // legibly (a benchmark of every size and preset runs to a second page).
+    if (failed == LXW_NO_ERROR && !cells.empty()) {
+        failed = worksheet_print_area(sheet, 0, 0, static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol));
+        worksheet_fit_to_pages(sheet, 1, lastRow < kRowsOnOnePage ? 1 : 0);
     }
     // Closing writes the file and frees the workbook, also after a failure.
     lxw_error closed = workbook_close(book);

@@ -34,9 +34,13 @@ RemovalResult removeGeneratedFiles(const std::string& dataPath, const std::vecto
 // Lists the ordinary files of `dataPath` and deletes the generated ones.
 RemovalResult removeGeneratedFiles(const std::string& dataPath);
 
+// True for the name a results report of this program gets while it is in the
+// data folder: "dvl_" + six digits + "_" + six digits + ".txt".
+bool isReportFileName(const std::string& name);
+
 // Before a new benchmark: deletes the generated files an earlier one left in
-// `dataPath`, all but the setup record when `keepSetupRecord`. Stops at the
-// first file that cannot be deleted and names it.
-std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, bool keepSetupRecord);
+// `dataPath`, all but the names in `keep`. Stops at the first file that
+// cannot be deleted and names it.
+std::optional<FileFailure> clearEarlierBenchmark(const std::string& dataPath, const std::vector<std::string>& keep);
 
 } // namespace dv

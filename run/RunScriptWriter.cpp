@@ -16,8 +16,8 @@ std::string letter(int run) { return std::string(1, kRunLetters[run - 1]); }
 // The dump names one preset produces, in list order.
 std::vector<std::string> dumpNames(const RunPlan& plan, const DetailPreset& preset) {
     std::vector<std::string> names;
-    for (int m : plan.modes) {
-        std::string base = "dvl_" + std::to_string(m);
+    for (const ResolutionStep& step : resolutionSteps(plan)) {
+        std::string base = "dvl_" + step.key;
         if (plan.perRunDumps)
             for (int j = 1; j <= plan.runs; ++j) names.push_back(base + "_" + std::to_string(j) + preset.dumpExtension);
         else
@@ -26,15 +26,15 @@ std::vector<std::string> dumpNames(const RunPlan& plan, const DetailPreset& pres
     return names;
 }
 
-void addBlock(const RunPlan& plan, std::size_t index, std::vector<std::string>& out) {
-    const std::string m = std::to_string(plan.modes[index]);
+void addBlock(const RunPlan& plan, const std::vector<ResolutionStep>& steps, std::size_t index,
+              std::vector<std::string>& out) {
+    const std::string& m = steps[index].key;
     const std::string& d = plan.demo;
     const int n = plan.runs;
-    const bool last = index + 1 == plan.modes.size();
-    std::string next = last ? (plan.loop ? "bench" + std::to_string(plan.modes.front()) : "continue")
-                            : "bench" + std::to_string(plan.modes[index + 1]);
+    const bool last = index + 1 == steps.size();
+    std::string next = last ? (plan.loop ? "bench" + steps.front().key : "continue") : "bench" + steps[index + 1].key;
 
-    out.push_back("Set bench" + m + " \"r_mode " + m + ";wait;vid_restart; clear; wait; wait; wait; wait; vstr bench" +
+    out.push_back("Set bench" + m + " \"" + steps[index].modeCommand + ";wait;vid_restart; clear; wait; wait; wait; wait; vstr bench" +
                   m + "a1\"");
     out.push_back("Set bench" + m + "a1 \"wait; wait; demo " + d + "; clear; set nextdemo vstr bench" + m + "a2\"");
     out.push_back("Set bench" + m + "a2 \"wait; wait; clear; wait; vstr bench" + m + "a\"");
@@ -71,8 +71,8 @@ std::vector<std::string> continuationLines(const RunPlan& plan, DetailPresetId i
     const std::string txt = plan.txtDumps ? ".txt" : "";
     std::vector<std::string> lines;
     lines.push_back("timedemo 1");
-    for (int m : plan.modes) {
-        std::string ms = std::to_string(m);
+    for (const ResolutionStep& step : resolutionSteps(plan)) {
+        const std::string& ms = step.key;
         if (plan.perRunDumps) {
             for (int j = 1; j <= plan.runs; ++j) {
                 std::string js = std::to_string(j);
@@ -97,11 +97,12 @@ std::vector<std::string> continuationLines(const RunPlan& plan, DetailPresetId i
 std::vector<std::string> masterScriptLines(const RunPlan& plan) {
     std::vector<std::string> lines = plan.prologue;
     lines.push_back("");
-    for (std::size_t i = 0; i < plan.modes.size(); ++i) {
-        addBlock(plan, i, lines);
+    const std::vector<ResolutionStep> steps = resolutionSteps(plan);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        addBlock(plan, steps, i, lines);
         lines.push_back("");
     }
-    if (!plan.modes.empty()) lines.push_back("vstr bench" + std::to_string(plan.modes.front()));
+    if (!steps.empty()) lines.push_back("vstr bench" + steps.front().key);
     return lines;
 }
 

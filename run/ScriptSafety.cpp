@@ -63,4 +63,12 @@ std::string scriptValueProblem(const RunPlan& plan, const SettingsModel& s) {
     return {};
 }
 
+std::string demoNameWarning(const RunPlan& plan) {
+    const std::string& demo = plan.demo;
+    if (demo.find(' ') == std::string::npos) return {};
+    return "WARNING:  The demo name \"" + shown(demo) + "\" holds a blank. The game's demo command takes "
+           "one name without blanks, so the game will play nothing and the benchmark will have no results."
+           "\r\n\r\nRename the demo file without blanks to benchmark it.\r\n\r\nStart the benchmark anyway?";
+}
+
 } // namespace dv

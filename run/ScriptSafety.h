@@ -18,4 +18,8 @@ bool safeForScript(const std::string& value);
 // the result file's line. Empty when everything can be written.
 std::string scriptValueProblem(const RunPlan& plan, const SettingsModel& settings);
 
+// A question for a demo name the game cannot load (one with a blank); empty
+// when the name is fine.
+std::string demoNameWarning(const RunPlan& plan);
+
 } // namespace dv

@@ -37,12 +37,18 @@ std::vector<std::string> setupRecordLines(const RunPlan& plan, const std::string
     lines.push_back(plan.demo);
     lines.push_back(std::to_string(plan.presets.size()));
     for (auto id : plan.presets) lines.push_back(detailPreset(id).setupName);
-    lines.push_back(std::to_string(plan.modes.size()));
-    for (int m : plan.modes) lines.push_back(resolutions()[static_cast<std::size_t>(m)].reportName);
+    const std::vector<ResolutionStep> steps = resolutionSteps(plan);
+    lines.push_back(std::to_string(steps.size()));
+    for (const ResolutionStep& step : steps) lines.push_back(step.reportName);
     lines.push_back(std::to_string(plan.runs));
     lines.push_back(resultFile);
     lines.push_back(startTime);
-    lines.push_back(comment);
+    // The comment is the record's last line and the report shows one line of
+    // it: pasted line breaks become blanks, so none of it is cut.
+    std::string oneLine = comment;
+    for (char& c : oneLine)
+        if (c == '\r' || c == '\n') c = ' ';
+    lines.push_back(oneLine);
     return lines;
 }
 

@@ -82,7 +82,20 @@ std::vector<Choice> buildChoices() {
     // Added after the slot layout was fixed: it rides on the first spare line,
     // which stays empty while unchecked, so such files are the same as before.
     c.push_back({.name = "opt_txtdumps", .kind = ChoiceKind::CheckBox, .start = 0,
-                 .slotEncoding = SlotEncoding::SpareLineFlag});
+                 .slotEncoding = SlotEncoding::SpareLineFlag, .spareLine = 104});
+    // Staying open to watch the benchmark rides on the next spare line the same way.
+    c.push_back({.name = "opt_watch", .kind = ChoiceKind::CheckBox, .start = 0,
+                 .slotEncoding = SlotEncoding::SpareLineFlag, .spareLine = 105});
+    // Minutes without a new console dump before the watch asks whether the game
+    // is stuck; not stored in the save slots.
+    c.push_back({.name = "opt_watch_minutes", .kind = ChoiceKind::Text, .startText = "5", .digitLimit = 2});
+    // Screen sizes beyond the twelve boxes, for engines that take any size
+    // (r_mode -1). They keep later spare lines, empty while unchecked and
+    // while the list is the one offered at first, so such files stay as before.
+    c.push_back({.name = "opt_wide", .kind = ChoiceKind::CheckBox, .start = 0,
+                 .slotEncoding = SlotEncoding::SpareLineFlag, .spareLine = 106});
+    c.push_back({.name = "opt_widelist", .kind = ChoiceKind::Text, .startText = kDefaultExtraSizes,
+                 .slotEncoding = SlotEncoding::SpareLineText, .spareLine = 107});
     return c;
 }
 

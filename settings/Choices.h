@@ -4,6 +4,7 @@
 // window's tab builders and key filter, and the tests all read this catalogue.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ enum class SlotEncoding {
     Text,           // the box's text as it stands
     Number,         // a slider value: " 5 " (sign blank, digits, blank)
     DemoIndex,      // position of the selected DemoList entry, "0" when none
-    SpareLineFlag,  // "1" on the slot's first spare line when checked, empty when not
+    SpareLineFlag,  // "1" on its spare line when checked, empty when not
+    SpareLineText,  // a text box on its spare line: its text when it differs from the
+                    // start text, empty when not (an empty line loads the start text)
 };
 
 struct Choice {
@@ -42,6 +45,8 @@ struct Choice {
     // selected when the stored one is not (empty for every other choice).
     std::string otherChoice = {};
     int digitLimit = 0;  // text boxes that take digits only: how many; 0 for any other
+    // The spare-line encodings: the slot line (counted from 1) the value keeps.
+    std::size_t spareLine = 0;
 };
 
 // Every choice control. Those stored under a label stand in the order of
@@ -63,5 +68,9 @@ struct Resolution {
     bool checkedAtStart;  // the box's start value
 };
 const std::vector<Resolution>& resolutions();
+
+// The sizes offered at first for current engines beyond the twelve boxes
+// ("opt_widelist"), run when "opt_wide" is checked.
+inline constexpr const char* kDefaultExtraSizes = "1280x720, 1920x1080, 2560x1440, 3840x2160";
 
 } // namespace dv

@@ -11,8 +11,8 @@ std::vector<SlotField> buildFields() {
     std::vector<SlotField> pairs, spare;
     for (const Choice& c : choices()) {
         if (c.slotEncoding == SlotEncoding::None) continue;
-        if (c.slotEncoding == SlotEncoding::SpareLineFlag) {
-            spare.push_back({"", c.name, c.slotEncoding, c.otherChoice, kSlotSpareLine});
+        if (c.slotEncoding == SlotEncoding::SpareLineFlag || c.slotEncoding == SlotEncoding::SpareLineText) {
+            spare.push_back({"", c.name, c.slotEncoding, c.otherChoice, c.spareLine});
         } else {
             // Pair k: its label on line 3 + 2k, its value on the line after.
             pairs.push_back({c.slotLabel, c.name, c.slotEncoding, c.otherChoice, 4 + 2 * pairs.size()});
@@ -37,6 +37,10 @@ std::string encodeValue(const SlotField& f, const SettingsModel& m) {
     case SlotEncoding::Number: return encodeSlotNumber(m.value(f.control));
     case SlotEncoding::DemoIndex: return std::to_string(m.demoIndex < 0 ? 0 : m.demoIndex);
     case SlotEncoding::SpareLineFlag: return m.on(f.control) ? "1" : "";
+    case SlotEncoding::SpareLineText: {
+        std::string text = oneLine(m.text(f.control));
+        return text == choice(f.control).startText ? "" : text;
+    }
     case SlotEncoding::None: break;
     }
     return {};

@@ -20,20 +20,21 @@ struct SlotField {
 };
 
 // Every stored choice in file order: the fifty label/value pairs (lines 3 to
-// 102), then the choice kept on the first spare line.
+// 102), then the choices kept on the spare lines (104, then 105).
 const std::vector<SlotField>& slotFields();
 
 inline constexpr std::size_t kSlotLineCount = 118;
 // A file shorter than this lacks some of the fifty values and cannot be loaded.
 inline constexpr std::size_t kSlotMinLines = 102;
 // The rule that closes the fifty pairs, and the first of the spare lines after
-// it, which keeps one check box (SlotEncoding::SpareLineFlag).
+// it. The check boxes kept as SlotEncoding::SpareLineFlag take the spare lines
+// from this one on, in catalogue order.
 inline constexpr std::size_t kSlotRuleLine = 103;
 inline constexpr std::size_t kSlotSpareLine = 104;
 
 // The whole slot file as lines: line 1 `selectText`, line 2 `description`,
 // then the fifty label/value pairs, the closing rule and fifteen more lines
-// (the first of them keeps the spare-line choice).
+// (the first of them keep the spare-line choices).
 // Line breaks inside a text become blanks, so every value keeps its line.
 std::vector<std::string> encodeSlot(const SettingsModel& settings, const std::string& selectText,
                                     const std::string& description);

@@ -18,9 +18,11 @@ enum class SlotFileState {
     Missing,     // no such file
     Unreadable,  // there, but cannot be read as a file
     Short,       // fewer lines than the fifty values need
+    NotText,     // not text as the program writes it (UTF-16, binary data)
 };
 
-// Reads a slot file into `lines` and tells whether it can be used.
+// Reads a slot file into `lines` (its first kSlotLineCount lines only) and
+// tells whether it can be used.
 SlotFileState readSlotFile(const std::string& path, std::vector<std::string>& lines);
 
 // Writes a slot file whole: into a temporary file beside it, then renamed

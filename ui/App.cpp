@@ -11,9 +11,15 @@ void App::say(const std::string& text) const {
     platform.message(m);
 }
 
+App::~App() {
+    if (watch) platform.stopTicks();
+}
+
 void App::end() {
     if (ended) return;
     ended = true;
+    // The game goes on without the watch.
+    if (watch) platform.stopTicks();
     view.closeAll();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/SettingsCommands.h"
 #include "ui/StartupCommands.h"
 #include "ui/SpreadsheetCommands.h"
+#include "ui/WatchCommands.h"
 
 namespace dv {
 
@@ -33,6 +34,7 @@ std::vector<Binding> makeBindings() {
         click("Save_Select", showSlotChoice),
         // The benchmark.
         click("RUN", runBenchmark),
+        click("WatchStop", stopWatchedGame),
         // Results.
         click("MakeResults", generateResults),
         click("Combo_Results", showArchivedReport),
@@ -41,6 +43,7 @@ std::vector<Binding> makeBindings() {
         click("Compare", openComparison),
         // The spreadsheet.
         click("Excel", locateSpreadsheetProgram),
+        click("RefindExcelPath", pickSpreadsheetProgramAgain),
         click("GenerateEXCEL", exportToSpreadsheet),
         // Maintenance.
         click("restoreconfig", restoreChosenConfig),

@@ -1,20 +1,20 @@
 // Three buttons open the help documents shipped beside the program in Notepad
-// (off Windows, the desktop's text viewer); the link labels and pictures open
-// the addresses of the links file.
+// (off Windows, the desktop's text viewer, or the program's own when the
+// desktop has none); the link labels and pictures open the addresses of the
+// links file.
 #include "ui/HelpCommands.h"
 
 #include "help/HelpDocuments.h"
 #include "help/LinksFile.h"
+#include "ui/TextDocuments.h"
 
 namespace dv {
 
 namespace {
 
-// A document that cannot be opened is left to the viewer to report; the
-// program itself shows nothing.
 void openHelpDocument(App& app, const std::string& document) {
-    const std::string& folder = app.install.appFolder;
-    app.platform.startProgram("notepad.exe " + folder + document, folder);
+    const std::string path = app.install.appFolder + document;
+    openTextDocument(app, path, "The help document " + path);
 }
 
 LinksFile readLinks(const App& app) { return LinksFile::read(app.install.appFolder + kLinksFileName); }
@@ -40,7 +40,7 @@ void openDemoHelp(App& app) { openHelpDocument(app, kDemoHelpDocument); }
 
 void openAboutLink(App& app, const std::string& control) {
     std::string target = resolveLinkAddress(readLinks(app).address(app.profile.id, control), app.install.appFolder);
-    if (!target.empty()) app.platform.shellOpen(target);
+    if (!target.empty()) openAddress(app, target);
 }
 
 } // namespace dv

@@ -2,7 +2,11 @@
 // every file the program wrote into the game's data folder.
 #include "ui/MaintenanceCommands.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
 
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
@@ -84,7 +88,15 @@ void restoreChosenConfig(App& app) {
 }
 
 void removeBenchmarkFiles(App& app) {
-    RemovalResult r = removeGeneratedFiles(app.install.dataPath);
+    const std::string& data = app.install.dataPath;
+    // While the backup is the only copy of the user's configuration, the sign
+    // that it is pending stays, so that neither a new RUN nor Generate Results
+    // takes the game's configuration for the user's own.
+    const std::vector<std::string> keep = filesGuardingBackup(app.profile, data);
+    std::vector<std::string> listing;
+    for (const auto& name : listFiles(data))
+        if (std::find(keep.begin(), keep.end(), name) == keep.end()) listing.push_back(name);
+    RemovalResult r = removeGeneratedFiles(data, listing);
     if (!r.folderFound) {
         sayError(app, folderMissingText(app, "No files were removed."));
         return;
@@ -93,7 +105,14 @@ void removeBenchmarkFiles(App& app) {
         sayError(app, removalFailedText(app, r));
         return;
     }
-    app.say(app.profile.removalDoneMessage);
+    std::string text = app.profile.removalDoneMessage;
+    if (!keep.empty()) {
+        const GameProfile& p = app.profile;
+        text += "\r\n\r\nKept: " + keep.front() + " and " + p.configBackup + ". The results of the last benchmark "
+                "were never generated, so " + p.configBackup + " is the only copy of your configuration from before "
+                "it. Press Generate Results to restore it to " + p.liveConfig + ".";
+    }
+    app.say(text);
 }
 
 } // namespace dv

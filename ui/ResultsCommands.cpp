@@ -9,6 +9,8 @@
 #include "results/BenchmarkResults.h"
 #include "results/DumpTable.h"
 #include "results/RawDataArchive.h"
+#include "results/ComparisonChoices.h"
+#include "results/NoisyRows.h"
 #include "results/RawDataExport.h"
 #include "results/ResolutionCheck.h"
 #include "results/ResultsArchive.h"
@@ -16,6 +18,7 @@
 #include "results/SetupRecord.h"
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
+#include "ui/TextDocuments.h"
 
 namespace dv {
 
@@ -54,50 +57,82 @@ bool showReport(App& app, const std::string& path) {
 }
 
 // Keeps the raw data beside the archived report; one message lists the rows
-// measured at the wrong size, when there are any.
-void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName) {
-    RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName);
+// measured at the wrong size, another the rows whose runs varied too much,
+// when there are any.
+void keepRawDataAndCheckSizes(App& app, const BenchmarkResults& results, const std::string& reportName,
+                              const SystemInfo& system) {
+    RawDataOutcome kept = keepRawData(results, app.profile.id, app.resultsFolder(), reportName, system);
     if (kept.failure)
         app.say("The raw data file " + kept.path + " could not be written (" + kept.failure->reason + ").");
 
-    std::string sizes = wrongSizeMessage(kept.wrongSizes);
-    if (!sizes.empty()) {
+    for (const std::string& warning : {wrongSizeMessage(kept.wrongSizes), noisyRowsMessage(kept.noisy)}) {
+        if (warning.empty()) continue;
         MessageSpec m;
-        m.text = sizes;
+        m.text = warning;
         m.title = app.profile.appTitle;
         m.icon = Icon::Exclamation;
         app.platform.message(m);
     }
 }
 
-// Puts the backup of the game's configuration back (the data folder as the
-// command listed it). Returns the first line of the closing message.
-std::string restoreConfig(App& app, const FolderIndex& dataFolder) {
+// What the user can do while the backup is still the only copy of the
+// configuration.
+std::string backupStillHeld(const GameProfile& p) {
+    return p.configBackup + " still holds your configuration from before the benchmark, and it has been kept. "
+           "Make " + p.liveConfig + " writable (it may be read-only or in use by the game) and press Generate "
+           "Results again, or put the backup back with \"Restore 'Q3config.cfg' from backup\" on the Advanced tab.";
+}
+
+// Puts the backup of the game's configuration back, unless the spreadsheet
+// export has already done so (the user may have changed it since). Returns
+// the first line of the closing message; `kept` tells whether the backup is
+// still the only copy of the user's configuration.
+std::string restoreConfig(App& app, bool& kept) {
     const auto& p = app.profile;
-    ConfigRestore restored = restoreGameConfig(p, dataFolder);
+    kept = false;
+    if (configAlreadyRestored(app.install.dataPath))
+        return p.configBackup + " was already restored to " + p.liveConfig +
+               " by the spreadsheet export; " + p.liveConfig + " has been left as it is.";
+    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
     switch (restored.status) {
     case ConfigRestore::Status::Restored: break;
     case ConfigRestore::Status::BackupMissing:
         return p.configBackup + " was not found, so " + p.liveConfig + " has not been restored.";
     case ConfigRestore::Status::NotWritten:
+        kept = true;
         return p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason + ").";
     }
     return p.configRestoredLine;
 }
 
-// Deletes every "dvl_" file of the data folder but `keep`: those the command
-// found when it listed the folder and the report it has written there since.
-// Returns the second line of the closing message.
-std::string removeGeneratedFilesBut(App& app, const FolderIndex& dataFolder, const std::string& written,
-                                    const std::string& keep) {
-    const std::string& data = app.install.dataPath;
-    std::vector<std::string> found = dataFolder.list("dvl_*");
-    if (std::find(found.begin(), found.end(), written) == found.end()) {
-        found.push_back(written);
-        sortByName(found);
+// No setup record, but the backup of an earlier benchmark is still pending:
+// a later RUN removed that benchmark's files and ended before starting the
+// game, or the files were removed by hand. Its results are gone; its backup
+// is put back.
+void restorePendingBackup(App& app) {
+    const auto& p = app.profile;
+    std::string text = std::string(kNoResults) +
+                       "\r\n\r\nThe results of an earlier benchmark were never generated, and its files have since "
+                       "been removed, so they cannot be generated now.\r\n\r\n";
+    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
+    if (restored.status == ConfigRestore::Status::Restored) {
+        text += p.configBackup + ", your configuration from before that benchmark, has been restored to " +
+                p.liveConfig + ".";
+    } else {
+        text += p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason + ").\r\n" +
+                backupStillHeld(p);
     }
+    app.say(text);
+}
+
+// Deletes every "dvl_" file of the data folder but `keep`. Returns the
+// second line of the closing message.
+std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
+    const std::string& data = app.install.dataPath;
+    // Listed afresh: the command has written and removed files since it
+    // began. Only names that can be generated ones are listed and sorted.
     std::vector<std::string> listing;
-    for (const auto& name : found)
+    for (const auto& name : listFiles(data + "dvl_*"))
         if (name != keep) listing.push_back(name);
     std::vector<std::string> failed;
     for (const auto& f : removeGeneratedFiles(data, listing).failed) failed.push_back(f.name);
@@ -115,17 +150,16 @@ std::string removeGeneratedFilesBut(App& app, const FolderIndex& dataFolder, con
     return text;
 }
 
-// Hands a report to the platform's text viewer ("notepad.exe PATH"); a
-// report deleted since it was listed gets a message instead of an empty
-// viewer.
+// Hands a report to the platform's text viewer ("notepad.exe PATH", or the
+// program's own viewer when the desktop has none); a report deleted since it
+// was listed gets a message instead of an empty viewer.
 void openInViewer(App& app, const std::string& path) {
     std::string folder;
     if (!folderOf(path, folder) || !existsExact(withTrailingSep(folder), fileNameOf(path))) {
         app.say("The report " + path + " could not be found: it may have been moved or deleted.");
         return;
     }
-    if (!app.platform.startProgram("notepad.exe " + path, app.install.appFolder))
-        app.say("The report " + path + " could not be opened.");
+    openTextDocument(app, path, "The report " + path);
 }
 
 } // namespace
@@ -139,13 +173,18 @@ void fillResultsArchive(App& app) {
 }
 
 void generateResults(App& app) {
+    // While a watched benchmark runs its files are still being written; the
+    // watch generates the results when the game has ended.
+    if (app.watch) return;
     const std::string& data = app.install.dataPath;
-    // Listed once for the whole command: the record, the list, every dump,
-    // the configuration backup and the files removed at the end (with the
-    // report the command writes itself).
+    // Listed once for the record, the list, every dump and what they were
+    // measured on: nothing is written to the folder before they are read.
     const FolderIndex dataFolder(data);
     if (!dataFolder.existsExact(kSetupRecordName)) {
-        app.say(kNoResults);
+        if (backupIsOnlyCopy(app.profile, data))
+            restorePendingBackup(app);
+        else
+            app.say(kNoResults);
         return;
     }
 
@@ -169,7 +208,9 @@ void generateResults(App& app) {
         return;
     }
 
-    BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, dataFolder));
+    const DumpTable table = readDumpTable(dumpList, setup, dataFolder);
+    BenchmarkResults results = collectResults(setup, table);
+    const SystemInfo system = benchmarkSystem(results, table, dataFolder, app.platform.machine());
     const std::string reportName = app.profile.reportPrefix + setup.resultFile;
     const std::string working = data + reportName;
     reportStop(app, results);
@@ -191,13 +232,21 @@ void generateResults(App& app) {
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
-    keepRawDataAndCheckSizes(app, results, reportName);
+    keepRawDataAndCheckSizes(app, results, reportName, system);
 
-    std::string restored = restoreConfig(app, dataFolder);
+    bool backupKept = false;
+    std::string restored = restoreConfig(app, backupKept);
+    if (backupKept) {
+        // The benchmark's files stay with the backup, so Generate Results can
+        // simply be pressed again.
+        app.say(restored + "\r\n\r\n" + backupStillHeld(app.profile) + "\r\nNo " + app.profile.appTitle +
+                " file has been removed.");
+        return;
+    }
     // The working copy is kept when it is the only copy of the report.
-    std::string removed =
-        removeGeneratedFilesBut(app, dataFolder, reportName, archived.archived ? std::string() : reportName);
-    app.say(restored + "\r\n\r\n" + removed);
+    std::string removed = removeGeneratedFilesBut(app, archived.archived ? std::string() : reportName);
+    std::string measured = system.recorded() ? "\r\n\r\nMeasured on " + systemSummary(system) + "." : "";
+    app.say(restored + "\r\n\r\n" + removed + measured);
 }
 
 void showArchivedReport(App& app) {
@@ -220,7 +269,7 @@ void openNewReport(App& app) {
 }
 
 void openComparison(App& app) {
-    if (archivedRawDataFiles(app.resultsFolder()).empty()) {
+    if (comparableResults(app.resultsFolder(), app.profile.id).empty()) {
         app.say("There are no results to compare yet: Generate Results keeps the raw data of each new report "
                 "in a .csv file in " + app.resultsFolder() + ".");
         return;

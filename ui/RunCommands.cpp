@@ -1,8 +1,10 @@
 #include "ui/RunCommands.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
+#include "results/ResultsArchive.h"
 #include "run/BenchmarkFiles.h"
 #include "run/GameConfigBackup.h"
 #include "run/GeneratedFiles.h"
@@ -11,6 +13,7 @@
 #include "run/SetupRecordWriter.h"
 #include "settings/SettingsModel.h"
 #include "ui/SettingsView.h"
+#include "ui/WatchCommands.h"
 
 namespace dv {
 
@@ -44,9 +47,47 @@ bool warned(App& app) {
     return true;
 }
 
+// Reports that Generate Results could not archive stay in the data folder as
+// the only copy. Before the clean-up each goes to the archive when it takes it
+// now; the ones it still refuses are kept where they are, said once. Returns
+// the names kept.
+std::vector<std::string> keepUnarchivedReports(App& app) {
+    const std::string& data = app.install.dataPath;
+    std::vector<std::string> kept;
+    std::string why;
+    for (const auto& name : listFiles(data)) {
+        if (!isReportFileName(name)) continue;
+        ArchiveOutcome archived = archiveReport(data + name, app.resultsFolder(), name);
+        if (archived.archived) continue;
+        kept.push_back(name);
+        why = archived.error;
+    }
+    if (kept.empty()) return kept;
+    std::string names;
+    for (const auto& name : kept) names += "\r\n" + name;
+    app.say("These reports could still not be copied to " + app.resultsFolder() + " (" + why +
+            "), so they stay in " + data + " and are not removed:" + names);
+    return kept;
+}
+
+// Asks whether the files of an exported but never generated benchmark may
+// be removed; false when the user would rather generate its report first.
+bool earlierResultsMayGo(App& app) {
+    MessageSpec m;
+    m.text = "The results of the earlier benchmark were exported to the spreadsheet, but no report was made "
+             "from them. They can still be generated: press Generate Results first to keep a report.\r\n\r\n"
+             "A new benchmark removes them. Start the new benchmark now?";
+    m.title = app.profile.appTitle;
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultButton = Answer::No;
+    return app.platform.message(m) == Answer::Yes;
+}
+
 } // namespace
 
 void runBenchmark(App& app) {
+    if (app.watch) return;  // a watched benchmark is still running
     const GameProfile& p = app.profile;
     const std::string& data = app.install.dataPath;
     const SettingsModel s = readSettings(app.view);
@@ -56,11 +97,15 @@ void runBenchmark(App& app) {
         app.say("! NO CONFIG FILES SELECTED !");
         return;
     }
-    if (plan.modes.empty()) {
+    if (!plan.extraSizesProblem.empty()) {
+        app.say(plan.extraSizesProblem);
+        return;
+    }
+    if (plan.modes.empty() && plan.extraSizes.empty()) {
         app.say("! NO RESOLUTIONS SELECTED !");
         return;
     }
-    if (app.install.gamePath.empty() || !existsExact(app.install.gamePath, p.gameExe)) {
+    if (!gameProgramExists(p, app.install)) {
         app.say(p.folderCheckLine1 + "\r\n\r\n" + p.folderCheckLine2);
         return;
     }
@@ -71,15 +116,31 @@ void runBenchmark(App& app) {
         app.say(problem);
         return;
     }
-    // A setup record left by an earlier benchmark means its results were never
-    // generated: the game has since changed the live configuration, and the
-    // backup is the only copy of the user's own. Keep that backup.
-    const bool keepBackup = existsExact(data, kSetupRecordName) && existsExact(data, p.configBackup);
+    std::string warning = demoNameWarning(plan);
+    if (!warning.empty()) {
+        MessageSpec m;
+        m.text = warning;
+        m.title = p.appTitle;
+        m.buttons = Buttons::YesNo;
+        m.icon = Icon::Exclamation;
+        m.defaultButton = Answer::No;
+        if (app.platform.message(m) != Answer::Yes) return;
+    }
+    // An earlier benchmark whose results went to the spreadsheet but never
+    // into a report: its files are still there and the clean-up removes them.
+    if (configAlreadyRestored(data) && !earlierResultsMayGo(app)) return;
 
-    // Clean-up of an earlier benchmark's files. When its backup is kept, its
-    // setup record stays until the new one replaces it, so that a RUN ended
-    // before the backup step still leaves the sign for the next one.
-    if (auto failure = clearEarlierBenchmark(data, keepBackup)) {
+    // An earlier benchmark whose results were never generated: the game has
+    // since changed the live configuration, and the backup is the only copy of
+    // the user's own. Keep that backup, and the sign that it is pending, which
+    // outlives the clean-up so that a RUN ended before its own backup step
+    // still leaves it for the next one and for Generate Results.
+    std::vector<std::string> keep = filesGuardingBackup(p, data);
+    const bool keepBackup = !keep.empty();
+    for (const auto& report : keepUnarchivedReports(app)) keep.push_back(report);
+
+    // Clean-up of an earlier benchmark's files.
+    if (auto failure = clearEarlierBenchmark(data, keep)) {
         app.say("ERROR:  Could not remove the earlier benchmark file " + data + failure->name + " (" +
                 failure->reason + ")." + notStarted());
         return;
@@ -127,10 +188,23 @@ void runBenchmark(App& app) {
         return;
     }
 
-    std::string command = gameCommandLine(p, plan);
-    if (!app.platform.startProgram(command, app.install.gamePath)) {
+    std::string command = gameCommandLine(p, plan, app.install);
+    auto notStartedGame = [&] {
         app.say("ERROR:  Could not start the game: " + command + " in " + app.install.gamePath +
                 "\r\n\r\nThe benchmark files are ready in the data folder; press RUN again to retry.");
+    };
+    if (s.on("opt_watch")) {
+        // The program stays open and watches the game it started.
+        std::unique_ptr<WatchedProgram> game = app.platform.startWatched(command, app.install.gamePath);
+        if (!game) {
+            notStartedGame();
+            return;
+        }
+        startWatching(app, std::move(game), plan);
+        return;
+    }
+    if (!app.platform.startProgram(command, app.install.gamePath)) {
+        notStartedGame();
         return;
     }
     app.end();

@@ -29,6 +29,7 @@ std::string slotFileProblem(SlotFileState state, const std::string& path, std::s
     case SlotFileState::Short:
         return "ERROR:  This save file is damaged (" + std::to_string(lineCount) + " of its " +
                std::to_string(kSlotLineCount) + " lines):\r\n" + path;
+    case SlotFileState::NotText: return "ERROR:  This save file is damaged (it is not a text file):\r\n" + path;
     case SlotFileState::Ok: break;
     }
     return {};
@@ -104,7 +105,7 @@ void closeSpreadsheetPanel(App& app) {
 void showSlotDescription(App& app, int n) {
     std::vector<std::string> lines;
     std::string description;
-    if (readLines(slotPath(app.slotPrefix, n), lines) && lines.size() >= 2) description = lines[1];
+    if (readFirstLines(slotPath(app.slotPrefix, n), 2, 64 * 1024, lines) && lines.size() >= 2) description = lines[1];
     app.view.setText("save_text", description);
 }
 

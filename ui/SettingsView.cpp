@@ -40,6 +40,9 @@ std::optional<int> applySlot(FormView& view, const std::vector<SlotValue>& value
             break;
         }
         case SlotEncoding::Text: view.setText(name, value.line); break;
+        case SlotEncoding::SpareLineText:
+            view.setText(name, value.line.empty() ? choice(name).startText : value.line);
+            break;
         case SlotEncoding::Number: view.setValue(name, value.number); break;
         case SlotEncoding::DemoIndex: {
             int count = view.itemCount(name);

@@ -28,19 +28,27 @@ void showPath(App& app, const std::string& path) {
 // otherwise the user picks one (asked again after a refused pick until the
 // user gives up). A new path is stored for next time. The path found is
 // shown in ExcelPathTextBox. Nothing when the user gave up.
-std::optional<std::string> locateSpreadsheet(App& app, const std::string& firstMessage) {
+// With `pickAgain` the stored path is not used and the first message is left
+// out: the user asked to pick.
+std::optional<std::string> locateSpreadsheet(App& app, const std::string& firstMessage, bool pickAgain = false) {
     const std::string& folder = app.install.appFolder;
-    if (std::optional<std::string> stored = storedSpreadsheetPath(folder)) {
-        showPath(app, *stored);
-        return stored;
+    if (!pickAgain) {
+        if (std::optional<std::string> stored = storedSpreadsheetPath(folder)) {
+            showPath(app, *stored);
+            return stored;
+        }
     }
     for (;;) {
-        MessageSpec first;
-        first.text = firstMessage;
-        first.title = app.profile.appTitle;
-        app.platform.message(first);
+        if (!pickAgain) {
+            MessageSpec first;
+            first.text = firstMessage;
+            first.title = app.profile.appTitle;
+            app.platform.message(first);
+        }
 
-        std::string chosen = app.platform.openFile("CommonDialog3", "EXCEL.EXE", "");
+        std::string chosen = app.platform.openFile("CommonDialog3", spreadsheetLocateFilter(), "");
+        // Cancelling a pick the user asked for is giving up, not a wrong pick.
+        if (pickAgain && chosen.empty()) return std::nullopt;
         if (spreadsheetPathAccepted(chosen)) {
             if (std::optional<FileFailure> failure = storeSpreadsheetPath(folder, chosen))
                 app.say("The spreadsheet program's path could not be saved in " + folder + failure->name + " (" +
@@ -90,6 +98,15 @@ void locateSpreadsheetProgram(App& app) {
     locateSpreadsheet(app, kLocateFromExcelButton);
 }
 
+void pickSpreadsheetProgramAgain(App& app) {
+    showFrame(app);
+    if (!locateSpreadsheet(app, kLocateFromExcelButton, true)) {
+        std::optional<std::string> stored = storedSpreadsheetPath(app.install.appFolder);
+        app.say(stored ? "The spreadsheet program's path was not changed: " + *stored
+                       : std::string("No spreadsheet program has been chosen."));
+    }
+}
+
 void exportToSpreadsheet(App& app) {
     showFrame(app);
     std::optional<std::string> located = locateSpreadsheet(app, kLocateFromGenerate);
@@ -97,22 +114,31 @@ void exportToSpreadsheet(App& app) {
     const std::string& program = *located;
 
     const std::string& data = app.install.dataPath;
-    // Listed once for the whole command; restoring the configuration writes
-    // no file the export looks up.
+    // Listed once for the record and every dump; restoring the configuration
+    // writes only the configuration and its mark, no file looked up here.
     const FolderIndex dataFolder(data);
     if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say("Error - No results found");
         return;
     }
-    ConfigRestore restored = restoreGameConfig(app.profile, dataFolder);
-    if (restored.status != ConfigRestore::Status::Restored) {
-        app.say(kStopped + app.profile.configBackup + " could not be restored to " + app.profile.liveConfig + " (" +
-                restored.reason + ").");
-        return;
+    // The setup record stays so that the results can still be generated; a
+    // mark beside it says the user's configuration is back, so neither a later
+    // export nor Generate Results puts the older backup over later edits.
+    const GameProfile& p = app.profile;
+    if (configAlreadyRestored(data)) {
+        app.say(p.configBackup + " was already restored to " + p.liveConfig + " by an earlier export; " +
+                p.liveConfig + " has been left as it is.");
+    } else {
+        ConfigRestore restored = restoreGameConfigKeepingRecord(p, data);
+        if (restored.status != ConfigRestore::Status::Restored) {
+            app.say(kStopped + p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason +
+                    ").");
+            return;
+        }
+        app.say(p.configRestoredLine);
     }
-    app.say(app.profile.configRestoredLine);
 
-    ExcelKeystrokes list = buildExcelKeystrokes(dataFolder);
+    ExcelKeystrokes list = buildExcelKeystrokes(dataFolder, app.platform.machine());
     if (list.keys.empty()) {  // a setup record that cannot be used: nothing to type, nothing to open
         app.say(kStopped + list.failure);
         return;

@@ -14,6 +14,10 @@ inline constexpr const char* kLocateFromGenerate = "EXCEL Location not known!  P
 // is still accepted, otherwise the user picks one.
 void locateSpreadsheetProgram(App& app);
 
+// "UPDATE EXCEL PATH": the user picks the spreadsheet program again, even
+// when a stored path is still accepted; giving up keeps the stored one.
+void pickSpreadsheetProgramAgain(App& app);
+
 // Shows the panel, finds the program, puts the user's game configuration
 // back and types the results of the last benchmark into a new sheet (where
 // no send-keys service can, into a workbook the program opens).

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "install/DemoVersion.h"
 #include "install/Discovery.h"
@@ -33,8 +34,16 @@ bool confirmGameFolder(App& app, const std::string& folder, bool atStartup) {
 }
 
 // Shows the locate dialog; false when cancelled or the name has no folder.
+// The folder is the chosen file's, or for a distribution's launcher the
+// install folder it starts.
 bool locateGameExe(App& app, std::string& folder) {
     std::string chosen = app.platform.openFile("DIALOG_Q3_FIND", app.profile.locateFilter, "");
+    // A distribution's launcher stands for the install folder it starts.
+    const std::string installed = launcherInstallFolder(chosen, app.platform.systemRoot());
+    if (!installed.empty()) {
+        folder = installed.substr(0, installed.size() - 1);
+        return true;
+    }
     return folderOf(chosen, folder);
 }
 
@@ -61,7 +70,23 @@ bool discoverGameFolder(App& app, bool& trapped) {
     trapped = false;
     std::string folder =
         registryFolder(app.platform.readRegistry(app.profile.registryKey, app.profile.registryValue));
-    if (folder.empty()) {
+    // Without a registry entry, the games the distribution installed are
+    // offered one after the other.
+    std::vector<std::string> installed;
+    if (folder.empty()) installed = installedGameFolders(app.profile, userHomeFolder(), app.platform.systemRoot());
+    for (const auto& found : installed) {
+        const std::string offered = found.substr(0, found.size() - 1);
+        if (!confirmGameFolder(app, offered, true)) continue;
+        if (!stored(app, offered)) {
+            app.say("The game folder could not be stored in " + app.pathFilePath + ".");
+            app.end();
+            return false;
+        }
+        return true;
+    }
+    if (!installed.empty()) {
+        sayStartupLocatePrompt(app);
+    } else if (folder.empty()) {
         app.say(app.profile.registryMissFirstLine + kCrLf + kQ + app.profile.gameExeShown + kQ + "in the registry." +
                 kCrLf + "  " + kCrLf + app.profile.locatePrompt);
     } else if (confirmGameFolder(app, folder, true)) {
@@ -99,9 +124,15 @@ void showDemos(App& app, bool allFiles) {
 // version, demo pattern, demo list, engine defaults. False when the program
 // has ended (no pak files recognised).
 bool useGameFolder(App& app, const std::string& gamePath) {
-    app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath);
+    // A current engine reads the game from this folder and keeps the user's
+    // files in its home folder; a game folder of the edition's executable
+    // holds both.
+    if (auto layout = engineLayout(app.profile, gamePath, userHomeFolder(), app.platform.systemRoot()))
+        app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath, *layout);
+    else
+        app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath);
     showInDisabledBox(app.view, "TEXT_BOX_Q3_Path", gamePath);
-    std::optional<DemoVersion> version = detectVersion(app.profile, app.install.dataPath);
+    std::optional<DemoVersion> version = detectVersion(app.profile, app.install.installDataPath);
     if (!version) {
         app.say(app.profile.noPakMessage);
         app.end();
@@ -113,9 +144,30 @@ bool useGameFolder(App& app, const std::string& gamePath) {
     showInDisabledBox(app.view, "TEXT_BOX_Available_Versions", app.install.demoPattern);
     showDemos(app, false);
     // The current engines save console dumps only as .txt: check the switch
-    // for them. It is never cleared here.
-    if (app.view.has("opt_txtdumps") && hasTxtDumpEngine(app.install.gamePath)) app.view.setValue("opt_txtdumps", 1);
+    // for them, and with it staying open to watch the benchmark (a small
+    // window costs such a machine nothing next to the game). Neither is
+    // cleared here.
+    if (app.install.engine || hasTxtDumpEngine(app.install.gamePath)) {
+        for (const char* name : {"opt_txtdumps", "opt_watch"})
+            if (app.view.has(name)) app.view.setValue(name, 1);
+    }
     return true;
+}
+
+// The path file's bytes as they are now, or nothing when there is none.
+std::optional<std::string> pathFileNow(App& app) {
+    std::string content;
+    if (!existsExact(app.install.appFolder, app.profile.pathFile) || !readFile(app.pathFilePath, content))
+        return std::nullopt;
+    return content;
+}
+
+// Puts the path file back as it was before a folder was stored that then
+// failed the pak check, so the next start does not end the same way: the
+// earlier bytes return, or the file goes when there was none.
+void restorePathFile(App& app, const std::optional<std::string>& previous) {
+    if (previous) writeFileAtomic(app.pathFilePath, *previous);
+    else if (existsExact(app.install.appFolder, app.profile.pathFile)) removeFile(app.pathFilePath);
 }
 
 } // namespace
@@ -135,7 +187,9 @@ void startUp(App& app) {
     fillSlotList(app);
     // 5. The game folder: the path file, or discovery. An empty path file counts as missing.
     std::optional<std::string> gamePath;
+    const std::optional<std::string> previousPathFile = pathFileNow(app);
     if (existsExact(app.install.appFolder, app.profile.pathFile)) gamePath = readPathFile(app.pathFilePath);
+    const bool discovered = !gamePath;
     if (!gamePath) {
         bool trapped = false;
         if (!discoverGameFolder(app, trapped)) return;  // the program has ended
@@ -147,8 +201,12 @@ void startUp(App& app) {
             return;
         }
     }
-    // 6-9. Paths, version, demo pattern and demos.
-    if (!useGameFolder(app, *gamePath)) return;
+    // 6-9. Paths, version, demo pattern and demos. A folder found just now
+    // that fails the pak check is not kept.
+    if (!useGameFolder(app, *gamePath)) {
+        if (discovered) restorePathFile(app, previousPathFile);
+        return;
+    }
     // 10. Results archive.
     fillResultsArchive(app);
     // 11.
@@ -164,6 +222,7 @@ void overrideDemoVersion(App& app) {
 }
 
 void relocateGame(App& app) {
+    const std::optional<std::string> previousPathFile = pathFileNow(app);
     std::string folder;
     for (;;) {
         app.say(app.profile.locatePrompt);
@@ -182,7 +241,8 @@ void relocateGame(App& app) {
         discoveryTrap(app);
         return;
     }
-    useGameFolder(app, *gamePath);
+    // A folder that fails the pak check is not kept: the previous one stays.
+    if (!useGameFolder(app, *gamePath)) restorePathFile(app, previousPathFile);
 }
 
 } // namespace dv

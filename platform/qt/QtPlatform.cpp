@@ -1,17 +1,29 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QMimeDatabase>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
 #include <QUrl>
 
 #ifdef _WIN32
@@ -26,6 +38,29 @@ namespace dv {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+#ifndef _WIN32
+// Whether the desktop has a program registered for `mimeType`. Off Windows
+// the desktop's opener (xdg-open) starts even when nothing handles the type
+// and then fails out of sight, so the registration is asked first. Without
+// the freedesktop tools nothing can be opened at all.
+bool desktopHasOpenerFor(const QString& mimeType) {
+#ifdef __APPLE__
+    (void)mimeType;
+    return true;
+#else
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return false;
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) return true;  // cannot ask: let the opener try
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", mimeType});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+#endif
+}
+#endif
 
 QMessageBox::StandardButton qtButton(Answer a) {
     switch (a) {
@@ -95,17 +130,29 @@ Answer QtPlatform::message(const MessageSpec& box) {
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-    bool ok = false;
-    QString t = QInputDialog::getText(owner_, q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
-    return ok ? t.toStdString() : std::string();
+    QInputDialog dialog(owner_);
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(defaultText));
+    // Wide enough for the whole title in the title bar (with room for its
+    // buttons), which a window manager would otherwise cut short.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(q(title));
+    dialog.setMinimumWidth(std::max(360, titleWidth + 160));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
 }
 
 std::string QtPlatform::openFile(const std::string&, const std::string& filter, const std::string& initialFolder) {
-    // The filter text names the wanted file ("quake3.exe (Quake3.exe)", "EXCEL.EXE", "*.*").
+    // The filter text names the wanted file ("EXCEL.EXE", "*.*") or already
+    // says what it lists with the names in parentheses ("quake3.exe
+    // (Quake3.exe)", "Spreadsheet programs (EXCEL.EXE localc ...)").
     QString f = q(filter);
     QString qtFilter;
     if (f == "*.*") {
         qtFilter = "All files (*)";
+    } else if (f.endsWith(')') && f.contains(" (")) {
+        qtFilter = f + ";;All files (*)";
     } else {
         QString pattern = f.section(' ', 0, 0);
         qtFilter = f + " (" + pattern + ");;All files (*)";
@@ -158,6 +205,30 @@ bool QtPlatform::otherInstanceRunning() {
     return false;
 }
 
+std::unique_ptr<WatchedProgram> QtPlatform::startWatched(const std::string& commandLine,
+                                                         const std::string& workingFolder) {
+    return startProcessTree(commandLine, workingFolder);
+}
+
+double QtPlatform::seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void QtPlatform::startTicks(std::function<void()> tick) {
+    ticker_ = std::make_unique<QTimer>();
+    ticker_->setInterval(1000);
+    QObject::connect(ticker_.get(), &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    ticker_->start();
+}
+
+void QtPlatform::stopTicks() {
+    // A tick may stop the ticker from inside its own timeout: delete it later.
+    if (ticker_) {
+        ticker_->stop();
+        ticker_.release()->deleteLater();
+    }
+}
+
 bool QtPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {
 #ifndef _WIN32
     // "notepad.exe PATH" opens the document in the desktop's text viewer; the
@@ -165,13 +236,45 @@ bool QtPlatform::startProgram(const std::string& commandLine, const std::string&
     const std::string notepad = "notepad.exe ";
     if (commandLine.size() > notepad.size() &&
         QString::fromStdString(commandLine.substr(0, notepad.size())).compare(q(notepad), Qt::CaseInsensitive) == 0) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(q(commandLine.substr(notepad.size()))));
+        const QString path = q(commandLine.substr(notepad.size()));
+        if (!desktopHasOpenerFor(QMimeDatabase().mimeTypeForFile(path).name())) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 #endif
     return startDetached(commandLine, workingFolder);
 }
 
-void QtPlatform::shellOpen(const std::string& address) { QDesktopServices::openUrl(QUrl(q(address))); }
+bool QtPlatform::shellOpen(const std::string& address) {
+    const QUrl url(q(address));
+#ifndef _WIN32
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : "x-scheme-handler/" + url.scheme().toLower();
+    if (!desktopHasOpenerFor(type)) return false;
+#endif
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::showText(const std::string& title, const std::string& path, const std::string& text) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName("TextViewer");
+    dialog.setWindowTitle(q(title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(&dialog);
+    view->setObjectName("TextViewerText");
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setPlainText(QString::fromStdString(text));
+    view->setToolTip(q(path));
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Wide enough for an 80-column report, as tall as the screen allows.
+    const QFontMetrics fm(view->font());
+    dialog.resize(fm.horizontalAdvance(QString(90, 'M')), fm.lineSpacing() * 40);
+    dialog.exec();
+}
 
 #ifdef _WIN32
 namespace {
@@ -200,7 +303,7 @@ void typeChar(wchar_t c) {
 void QtPlatform::sendKeys(const std::string& keys, bool wait) {
     // The notation: {DOWN}, {RIGHT}, {HOME} name keys; {c} types c itself
     // (how the export escapes + ^ % ~ ( ) { } [ ]); every other character is typed.
-    const QString text = QString::fromLocal8Bit(keys.c_str());
+    const QString text = QString::fromUtf8(keys.c_str());
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
             int end = text.indexOf('}', i + 2);

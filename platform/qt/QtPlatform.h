@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class QLocalServer;
+class QTimer;
 class QWidget;
 
 namespace dv {
@@ -23,14 +24,24 @@ public:
     std::string openFile(const std::string& dialogName, const std::string& filter,
                          const std::string& initialFolder) override;
     RegistryValue readRegistry(const std::string& key, const std::string& valueName) override;
+#ifndef _WIN32
+    std::string systemRoot() override { return "/"; }
+#endif
     DateTime now() override;
     std::string longDate(const DateTime& t) override;
     bool otherInstanceRunning() override;
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
-    void shellOpen(const std::string& address) override;
+    bool shellOpen(const std::string& address) override;
+    void showText(const std::string& title, const std::string& path, const std::string& text) override;
     void sendKeys(const std::string& keys, bool wait) override;
+    std::unique_ptr<WatchedProgram> startWatched(const std::string& commandLine,
+                                                 const std::string& workingFolder) override;
+    double seconds() override;
+    void startTicks(std::function<void()> tick) override;
+    void stopTicks() override;
 
 private:
+    std::unique_ptr<QTimer> ticker_;
     QWidget* owner_ = nullptr;
     std::unique_ptr<QLocalServer> instanceServer_;
 };

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace dv {
 
 namespace {
@@ -186,13 +188,68 @@ std::string ScriptedPlatform::longDate(const DateTime& t) {
 
 bool ScriptedPlatform::startProgram(const std::string& commandLine, const std::string& workingFolder) {
     event("start-program cwd=" + quoteText(workingFolder) + " command=" + quoteText(commandLine));
+    const std::string notepad = "notepad.exe ";
+    if (!desktopOpens_ && upper(commandLine.substr(0, notepad.size())) == upper(notepad)) return false;
     started_ = true;
+    watched_.reset();
     lastCommand_ = commandLine;
     lastFolder_ = workingFolder;
     return true;
 }
 
-void ScriptedPlatform::shellOpen(const std::string& address) { event("shell-open " + quoteText(address)); }
+namespace {
+
+// A watched game the script ends; the program's Stop shows as "game-stopped".
+class ScriptedGame : public WatchedProgram {
+public:
+    ScriptedGame(std::shared_ptr<ScriptedPlatform::WatchedGame> game, ScriptedPlatform& platform)
+        : game_(std::move(game)), platform_(platform) {}
+    bool running(int& exitCode) override {
+        if (game_->running) return true;
+        exitCode = game_->exitCode;
+        return false;
+    }
+    void endAll() override {
+        if (!game_->running) return;
+        game_->running = false;
+        game_->exitCode = 143;  // as a game ended by SIGTERM
+        platform_.event("game-stopped");
+    }
+
+private:
+    std::shared_ptr<ScriptedPlatform::WatchedGame> game_;
+    ScriptedPlatform& platform_;
+};
+
+} // namespace
+
+std::unique_ptr<WatchedProgram> ScriptedPlatform::startWatched(const std::string& commandLine,
+                                                               const std::string& workingFolder) {
+    startProgram(commandLine, workingFolder);
+    watched_ = std::make_shared<WatchedGame>();
+    return std::make_unique<ScriptedGame>(watched_, *this);
+}
+
+void ScriptedPlatform::advance(int seconds, const std::function<bool()>& afterTick) {
+    for (int i = 0; i < seconds; ++i) {
+        seconds_ += 1;
+        if (tick_) {
+            auto tick = tick_;  // the tick may stop the ticker
+            tick();
+        }
+        if (afterTick && !afterTick()) return;
+    }
+}
+
+bool ScriptedPlatform::shellOpen(const std::string& address) {
+    event("shell-open " + quoteText(address));
+    return desktopOpens_;
+}
+
+void ScriptedPlatform::showText(const std::string& title, const std::string& path, const std::string& text) {
+    event("text-viewer title=" + quoteText(title) + " file=" + quoteText(path) +
+          " lines=" + std::to_string(splitLines(text).size()));
+}
 
 void ScriptedPlatform::sendKeys(const std::string& keys, bool wait) {
     event(std::string("send-keys wait=") + (wait ? "1" : "0") + " " + quoteText(keys));

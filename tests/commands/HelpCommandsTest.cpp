@@ -1,5 +1,6 @@
 // The help and link commands as the window runs them: the control's binding,
-// the document or address handed to the platform, and nothing said.
+// the document or address handed to the platform, the program's own viewer
+// or a message when the desktop cannot open it.
 #include <gtest/gtest.h>
 
 #include "help/HelpDocuments.h"
@@ -62,13 +63,34 @@ TEST(HelpCommands, StartNotepadWithTheDocumentBesideTheProgram) {
     EXPECT_TRUE(f.platform.messages.empty());
 }
 
-TEST(HelpCommands, FailureToStartTheViewerShowsNothing) {
+TEST(HelpCommands, WhenTheDesktopCannotOpenItTheOwnViewerShowsTheDocumentOrAMessageSaysWhy) {
     Fixture f(rtcwProfile());
+    const std::string app = f.app.install.appFolder;
+    f.dir.write("app/Druvalo_Guide.txt", "Guide\r\nSecond line\r\n");
     f.platform.startResult = false;
     click(f.app, "Command1");
     click(f.app, "Command2");  // no such button in this edition: nothing at all
-    EXPECT_EQ(f.platform.started.size(), 1u);
-    EXPECT_TRUE(f.platform.messages.empty());
+    click(f.app, "demohelp");  // not shipped beside the program
+    EXPECT_EQ(f.platform.started.size(), 2u);
+    ASSERT_EQ(f.platform.viewed.size(), 1u);
+    EXPECT_EQ(f.platform.viewed[0].title, "Druvalo-RTCW - Druvalo_Guide.txt");
+    EXPECT_EQ(f.platform.viewed[0].path, app + "Druvalo_Guide.txt");
+    EXPECT_EQ(f.platform.viewed[0].text, "Guide\r\nSecond line\r\n");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].text, "The help document " + app + "READ_ME.txt could not be found.");
+}
+
+TEST(AboutLinks, AnAddressTheDesktopCannotOpenIsNamedInAMessage) {
+    Fixture f(quake3Profile());
+    f.dir.write("app/links.ini", "[Label11]\r\nname=Maker\r\naddress=https://example.org/\r\n");
+    f.platform.shellOpenResult = false;
+    click(f.app, "Label11");
+    click(f.app, "Label12");  // no address: nothing
+    EXPECT_EQ(f.platform.opened, std::vector<std::string>{"https://example.org/"});
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].text,
+              "The address https://example.org/ could not be opened: no program on this computer opens it.");
+    EXPECT_EQ(f.platform.messages[0].title, "Druvalo");
 }
 
 TEST(AboutLinks, CaptionsAndClicksFollowTheLinksFile) {

@@ -15,6 +15,12 @@
 #include "ui/MaintenanceCommands.h"
 #include "run/GameConfigBackup.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/Utf8.h"
+#endif
+
 using namespace dv;
 using namespace dv::test;
 
@@ -38,6 +44,22 @@ struct Fixture {
     App app;
 };
 
+#ifdef _WIN32
+// Holds a file open without sharing it for writing or deleting, so that it
+// cannot be replaced or deleted until the end of the test.
+struct Immutable {
+    explicit Immutable(const std::string& path)
+        : handle(CreateFileW(wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr)),
+          ok(handle != INVALID_HANDLE_VALUE) {}
+    ~Immutable() {
+        if (ok) CloseHandle(handle);
+    }
+    HANDLE handle;
+    bool ok;
+};
+const char* const kNoLock = "the file could not be held open";
+#else
 // Marks a file immutable so that even root cannot replace or delete it, and
 // clears the mark again at the end of the test. `ok` is false where the file
 // system does not support the mark.
@@ -51,6 +73,8 @@ struct Immutable {
     std::string path;
     bool ok = false;
 };
+const char* const kNoLock = "chattr +i is not supported on this file system";
+#endif
 
 const GameProfile* editions[] = {&quake3Profile(), &rtcwProfile()};
 
@@ -128,7 +152,7 @@ TEST(RemoveDvlFiles, UndeletableFileIsNamedAndNoSuccessIsShown) {
     Fixture f(quake3Profile());
     for (const char* n : {"dvl_a.cfg", "dvl_locked.cfg", "dvl_z.cfg"}) f.dir.write(f.data(n), "x");
     Immutable lock(f.dir / f.data("dvl_locked.cfg"));
-    if (!lock.ok) GTEST_SKIP() << "chattr +i is not supported on this file system";
+    if (!lock.ok) GTEST_SKIP() << kNoLock;
 
     removeBenchmarkFiles(f.app);
 
@@ -254,7 +278,7 @@ TEST(RestoreConfig, ReadOnlyConfigurationIsReportedAndKept) {
     Fixture f(rtcwProfile());
     f.dir.write(f.data("wolfconfig_mp.cfg"), "live");
     Immutable lock(f.dir / f.data("wolfconfig_mp.cfg"));
-    if (!lock.ok) GTEST_SKIP() << "chattr +i is not supported on this file system";
+    if (!lock.ok) GTEST_SKIP() << kNoLock;
     f.platform.files.push_back(f.dir.write(f.data("wolfconfig_mp.bak"), "backup"));
     f.platform.answers.push_back(Answer::Yes);
 

@@ -49,7 +49,7 @@ struct ResultsWindow {
 TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     ResultsWindow w;
     w.view.setText("ResultsText", "\r\nolder report");
-    w.view.setText("Combo_Results", w.dir.folder() + "app/User Results/dvl_gone.txt");
+    w.view.setText("Combo_Results", w.dir / "app/User Results/dvl_gone.txt");
     dv::showArchivedReport(w.app);
     EXPECT_EQ(w.view.text("ResultsText"), "");
     EXPECT_NE(w.lastMessage().find("could not be read"), std::string::npos);
@@ -57,6 +57,21 @@ TEST(ResultsCommands, PickingADeletedReportSaysSoAndShowsNothing) {
     dv::openArchivedReport(w.app);
     EXPECT_TRUE(w.platform.started.empty());
     EXPECT_NE(w.lastMessage().find("could not be found"), std::string::npos);
+}
+
+TEST(ResultsCommands, AReportTheDesktopCannotOpenIsShownInTheOwnViewer) {
+    ResultsWindow w;
+    const std::string report = w.dir.folder() + "app/User Results/dvl_120602_191502.txt";
+    w.dir.write("app/User Results/dvl_120602_191502.txt", "Report\r\n");
+    w.view.setText("Combo_Results", report);
+    w.platform.startResult = false;
+    dv::openArchivedReport(w.app);
+    EXPECT_EQ(w.platform.started.size(), 1u);
+    ASSERT_EQ(w.platform.viewed.size(), 1u);
+    EXPECT_EQ(w.platform.viewed[0].title, "Druvalo - dvl_120602_191502.txt");
+    EXPECT_EQ(w.platform.viewed[0].path, report);
+    EXPECT_EQ(w.platform.viewed[0].text, "Report\r\n");
+    EXPECT_TRUE(w.platform.messages.empty());
 }
 
 TEST(ResultsCommands, HeaderAndEmptyLocationDoNothing) {
@@ -91,16 +106,17 @@ TEST(ResultsCommands, ReportThatCannotBeArchivedKeepsItsWorkingCopy) {
     dv::generateResults(w.app);
     ASSERT_GE(w.platform.messages.size(), 2u);
     EXPECT_EQ(w.platform.messages[0].text.rfind("The report could not be copied to ", 0), 0u);
-    const std::string working = w.dir.folder() + w.data("dvl_120602_191502.txt");
+    const std::string working = w.dir / w.data("dvl_120602_191502.txt");
     EXPECT_TRUE(fs::exists(working));
     EXPECT_EQ(w.view.text("resultsloc"), working);
     EXPECT_NE(w.view.text("ResultsText").find("AVERAGE FPS:   38.05 "), std::string::npos);
     EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
     for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo"})
-        EXPECT_FALSE(fs::exists(w.dir.folder() + w.data(f))) << f;
+        EXPECT_FALSE(w.dir.exists(w.data(f))) << f;
     EXPECT_EQ(w.lastMessage(),
               "q3config.bak has been restored to q3config.cfg\r\n\r\nThe other Druvalo files have been removed.\r\n"
-              "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + ".");
+              "The report dvl_120602_191502.txt stays in " + w.dir.folder() + "data" + dv::kSep + "." +
+                  "\r\n\r\nMeasured on Test on Test CPU (2 cores, 4.0 GB).");
 }
 
 TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
@@ -121,7 +137,7 @@ TEST(ResultsCommands, MissingDumpListOrBadRunsLeaveEverythingInPlace) {
     }
 }
 
-TEST(ResultsCommands, ConfigurationThatCannotBeRestoredIsSaidAndTheFilesStillGo) {
+TEST(ResultsCommands, ConfigurationThatCannotBeRestoredKeepsTheBackupAndTheBenchmarkFiles) {
     ResultsWindow w;
     w.benchmark();
     // A folder where the game's configuration should be written.
@@ -130,11 +146,12 @@ TEST(ResultsCommands, ConfigurationThatCannotBeRestoredIsSaidAndTheFilesStillGo)
     dv::generateResults(w.app);
     const std::string last = w.lastMessage();
     EXPECT_EQ(last.rfind("q3config.bak could not be restored to q3config.cfg (", 0), 0u) << last;
-    EXPECT_NE(last.find(").\r\n\r\nAll Druvalo related files have been removed from your Quake3 Directory."),
-              std::string::npos)
-        << last;
+    EXPECT_NE(last.find("Generate Results again"), std::string::npos) << last;
+    EXPECT_NE(last.find("No Druvalo file has been removed."), std::string::npos) << last;
     EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
-    EXPECT_FALSE(fs::exists(w.dir.folder() + w.data("dvl_3.lo")));
+    for (const char* f : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo"})
+        EXPECT_TRUE(fs::exists(w.dir.folder() + w.data(f))) << f;
+    EXPECT_EQ(w.dir.read(w.data("q3config.bak")), "user\r\n");
 }
 
 TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
@@ -153,6 +170,23 @@ TEST(ResultsCommands, RowsMeasuredAtAnotherSizeAreNamedInOneWarning) {
     EXPECT_NE(csv.find("\r\nquake3,Normal,640x480,800,600,1,1260,33.2,37.9,"), std::string::npos) << csv;
 }
 
+TEST(ResultsCommands, NoisyRowsAreNamedWithTheirSpreadInOneWarningAfterTheReport) {
+    ResultsWindow w;
+    w.benchmark();
+    w.dir.write(w.data("dvl_3.lo"), dvtest::classicDump("640", "480", {"25.2", "28.0"}));
+    dv::generateResults(w.app);
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    const dv::MessageSpec& m = w.platform.messages[0];
+    EXPECT_EQ(m.title, "Druvalo");
+    EXPECT_EQ(m.icon, dv::Icon::Exclamation);
+    EXPECT_EQ(m.text,
+              "The runs of these results varied by 3 % or more, so a small difference from another result may be "
+              "chance (running the benchmark again with more runs helps):\r\n\r\n"
+              "Normal 640x480: 25.2, 28.0 fps, runs vary by 7.44 %");
+    // The report itself does not change.
+    EXPECT_EQ(w.view.text("ResultsText").find("vary"), std::string::npos);
+}
+
 TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
     ResultsWindow w;
     w.benchmark();
@@ -166,8 +200,10 @@ TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
               0u)
         << w.platform.messages[0].text;
     EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
+    // The fixture's dumps name their driver ("GL_RENDERER: Test"); the message says what was measured on.
     EXPECT_EQ(w.lastMessage(), "q3config.bak has been restored to q3config.cfg\r\n\r\nAll Druvalo related files have "
-                               "been removed from your Quake3 Directory.");
+                               "been removed from your Quake3 Directory.\r\n\r\nMeasured on Test on Test CPU (2 "
+                               "cores, 4.0 GB).");
 }
 
 // Many other files in the data folder change nothing: the same report, the
@@ -199,3 +235,31 @@ TEST(ResultsCommands, OtherFilesAroundTheBenchmarkChangeNothing) {
 }
 
 } // namespace
+
+TEST(ResultsCommands, RawDataKeepsTheSystemTheFirstDumpNamed) {
+    ResultsWindow w;
+    w.benchmark();
+    dv::generateResults(w.app);
+    const std::string csv = w.dir.read("app/User Results/dvl_120602_191502.csv");
+    EXPECT_EQ(csv.substr(0, csv.find("edition,")),
+              "#system,gl_vendor,Test\r\n#system,gl_renderer,Test\r\n#system,gl_version,\r\n#system,cpu,Test CPU\r\n"
+              "#system,cores,2\r\n#system,memory,4.0 GB\r\n#system,os,Test OS\r\n");
+    // The report itself names no system.
+    EXPECT_EQ(w.view.text("ResultsText").find("Test CPU"), std::string::npos);
+}
+
+TEST(ResultsCommands, DumpLargerThanAnyConsoleWritesIsNamedAndNotRead) {
+    ResultsWindow w;
+    w.benchmark();
+    // A sparse file: large on paper, cheap on disk.
+    const std::string dump = w.dir.folder() + w.data("dvl_3.lo");
+    fs::resize_file(dump, 64ull * 1024 * 1024 + 1);
+    dv::generateResults(w.app);
+    ASSERT_GE(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "Some results are missing or could not be read:\r\nNormal 640x480: dvl_3.lo was not read: it is "
+              "67108865 bytes, larger than any console dump (64 MiB).\r\n\r\nThe report lists "
+              "them at its end.");
+    EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
+    EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
+}

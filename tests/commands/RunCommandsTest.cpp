@@ -66,7 +66,8 @@ public:
         startedCommand = commandLine;
         return startWorks;
     }
-    void shellOpen(const std::string&) override {}
+    bool shellOpen(const std::string&) override { return true; }
+    void showText(const std::string&, const std::string&, const std::string&) override {}
     void sendKeys(const std::string&, bool) override {}
 };
 
@@ -81,9 +82,9 @@ struct Bench {
         namespace fs = std::filesystem;
         fs::create_directories(dir.path() / "app");
         fs::create_directories(dir.path() / "game" / "baseq3" / "demos");
-        std::ofstream(dir.path() / "game" / "quake3.exe") << "";
-        std::ofstream(dir.path() / "game" / "baseq3" / "q3config.cfg") << "seta name \"me\"\n";
-        std::ofstream(dir.path() / "app" / "user1.ini") << "N16U68XH467\r\n";
+        std::ofstream(dir.path() / "game" / "quake3.exe", std::ios::binary) << "";
+        std::ofstream(dir.path() / "game" / "baseq3" / "q3config.cfg", std::ios::binary) << "seta name \"me\"\n";
+        std::ofstream(dir.path() / "app" / "user1.ini", std::ios::binary) << "N16U68XH467\r\n";
         app.install.gamePath = dir.folder() + "game" + kSep;
         app.install.dataPath = app.install.gamePath + "baseq3" + kSep;
         data = app.install.dataPath;
@@ -130,4 +131,43 @@ TEST(RunCommand, DemoListWithNoSelectionRunsTheFirstEntry) {
               std::string::npos);
     EXPECT_EQ(master.find("demo ;"), std::string::npos);
     EXPECT_EQ(contentOf(b.data + "dvl_setup.ini").substr(0, 13), "con3\r\nfirst\r\n");
+}
+
+TEST(RunCommand, AnInstalledEngineRunsFromItsHomeFolder) {
+    Bench b;
+    namespace fs = std::filesystem;
+    // OpenArena as the distribution installs it: a launcher, a read-only
+    // install folder, and the user's files in the engine's home folder.
+    fs::create_directories(b.dir.path() / "install" / "baseoa");
+    fs::create_directories(b.dir.path() / "home" / ".openarena" / "baseoa");
+    std::ofstream(b.dir.path() / "launcher") << "#!/bin/sh\n";
+    std::ofstream(b.dir.path() / "home" / ".openarena" / "baseoa" / "q3config.cfg") << "seta name \"oa\"\n";
+    EngineLayout e{b.dir / "launcher", true, "baseoa", "", b.dir / "home/.openarena/"};
+    b.app.install = gameInstallFor(quake3Profile(), b.app.install.appFolder, b.dir / "install/", e);
+    const std::string home = b.app.install.dataPath;
+    ASSERT_EQ(home, b.dir / "home/.openarena/baseoa/");
+    b.view.demos = {"demo088-test1.dm_71"};
+    b.view.demoIndex = 0;
+    b.view.texts["opt_hunkmegs"] = "300";
+    runBenchmark(b.app);
+    EXPECT_TRUE(b.platform.messages.empty()) << b.platform.messages[0];
+    EXPECT_EQ(b.platform.startedCommand, "\"" + b.dir / "launcher" + "\" +set fs_homepath \"" + b.dir /
+                                             "home/.openarena" + "\" +set com_hunkMegs 300 +exec dvl_lo.cfg");
+    EXPECT_NE(contentOf(home + "dvl_master.cfg").find("demo demo088-test1;"), std::string::npos);
+    EXPECT_EQ(contentOf(home + "q3config.bak"), "seta name \"oa\"\n");
+    EXPECT_TRUE(fs::is_empty(b.dir.path() / "install" / "baseoa"));
+    // The described game folder beside it was not written either.
+    EXPECT_FALSE(fs::exists(b.dir.path() / "game" / "baseq3" / "dvl_master.cfg"));
+}
+
+TEST(RunCommand, AnEngineThatIsGoneIsTheFolderError) {
+    Bench b;
+    EngineLayout e{b.dir / "gone", true, "baseoa", "", b.dir / "home/"};
+    b.app.install = gameInstallFor(quake3Profile(), b.app.install.appFolder, b.dir / "install/", e);
+    b.view.demoIndex = 0;
+    runBenchmark(b.app);
+    ASSERT_EQ(b.platform.messages.size(), 1u);
+    EXPECT_EQ(b.platform.messages[0],
+              "ERROR:  Quake3 Folder location invlaid!\r\n\r\nCLICK on the ADVANCED TAB and relocate QUAKE3.EXE.");
+    EXPECT_TRUE(b.platform.startedCommand.empty());
 }

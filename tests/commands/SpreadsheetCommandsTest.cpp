@@ -9,6 +9,7 @@
 #include "support/ExcelFixture.h"
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
+#include "ui/Bindings.h"
 #include "ui/SpreadsheetCommands.h"
 
 using namespace dv;
@@ -16,8 +17,16 @@ using namespace dv::test;
 
 namespace {
 
+// A spreadsheet program the export accepts: on Windows only Excel, which the
+// keys are typed into; elsewhere LibreOffice, which opens the written workbook.
+#ifdef _WIN32
+const std::string kOffice = "EXCEL.EXE";
+#else
+const std::string kOffice = "soffice";
+#endif
+
 struct Fixture {
-    explicit Fixture(const std::string& officeName = "soffice") : app(quake3Profile(), platform, view, d.dir / "app/") {
+    explicit Fixture(const std::string& officeName = kOffice) : app(quake3Profile(), platform, view, d.dir / "app/") {
         view.add("EXCELFRAME", ControlKind::Frame);
         view.add("ExcelPathTextBox", ControlKind::TextBox);
         view.setVisible("EXCELFRAME", false);
@@ -46,6 +55,30 @@ struct Fixture {
 
 } // namespace
 
+#ifdef _WIN32
+TEST(SpreadsheetCommands, ExportStartsTheStoredProgramAndTypesIntoIt) {
+    Fixture f;
+    exportToSpreadsheet(f.app);
+    EXPECT_TRUE(f.view.visible("EXCELFRAME"));
+    EXPECT_EQ(f.texts(), std::vector<std::string>{"q3config.bak has been restored to q3config.cfg"});
+    EXPECT_EQ(f.d.dir.read("baseq3/q3config.cfg"), "user's\n");
+    // The program is started as stored (its folder holds a blank), in the data folder.
+    EXPECT_EQ(f.platform.started, std::vector<std::string>{f.office + " @ " + f.d.data()});
+    ASSERT_FALSE(f.platform.keystrokes.empty());
+    EXPECT_EQ(f.platform.keystrokes.front(), std::make_pair(std::string("Druvalo RESULTS"), true));
+    EXPECT_FALSE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
+}
+
+TEST(SpreadsheetCommands, ProgramThatDoesNotStartIsReportedAndNothingIsTyped) {
+    Fixture f;
+    f.platform.startResult = false;
+    exportToSpreadsheet(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 2u);
+    EXPECT_EQ(f.platform.messages[1].text,
+              "Spreadsheet export stopped: the spreadsheet program " + f.office + " could not be started.");
+    EXPECT_TRUE(f.platform.keystrokes.empty());
+}
+#else
 TEST(SpreadsheetCommands, ExportOpensTheWorkbookInTheStoredProgram) {
     Fixture f;
     exportToSpreadsheet(f.app);
@@ -60,6 +93,7 @@ TEST(SpreadsheetCommands, ExportOpensTheWorkbookInTheStoredProgram) {
               std::vector<std::string>{"\"" + f.office + "\" \"" + book + "\" @ " + f.d.data()});
     EXPECT_TRUE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
 }
+#endif
 
 TEST(SpreadsheetCommands, MissingBackupStopsBeforeAnythingIsTyped) {
     Fixture f;
@@ -75,6 +109,7 @@ TEST(SpreadsheetCommands, MissingBackupStopsBeforeAnythingIsTyped) {
     EXPECT_TRUE(f.platform.started.empty());
 }
 
+#ifndef _WIN32
 TEST(SpreadsheetCommands, WorkbookThatCannotBeWrittenIsReportedAndNothingStarts) {
     Fixture f;
     // "User Results" is a file here, so no workbook can go into it.
@@ -102,6 +137,7 @@ TEST(SpreadsheetCommands, ProgramThatDoesNotStartIsReported) {
                                                " could not be started. The workbook is " + f.d.dir.folder() +
                                                "app/User Results/dvl_120602_191502.xlsx.");
 }
+#endif
 
 TEST(SpreadsheetCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn) {
     Fixture f;
@@ -112,7 +148,7 @@ TEST(SpreadsheetCommands, PathFileThatCannotBeSavedIsReportedAndTheExportGoesOn)
     auto texts = f.texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], kLocateFromGenerate);
-    EXPECT_EQ(texts[1].rfind("The spreadsheet program's path could not be saved in " + f.d.dir.folder() + "app/e_path.ini (",
+    EXPECT_EQ(texts[1].rfind("The spreadsheet program's path could not be saved in " + f.d.dir / "app/e_path.ini" + " (",
                              0),
               0u)
         << texts[1];
@@ -131,4 +167,30 @@ TEST(SpreadsheetCommands, UnusableSetupRecordOpensNoEmptySheet) {
     EXPECT_TRUE(f.platform.keystrokes.empty());
     EXPECT_TRUE(f.platform.started.empty());
     EXPECT_FALSE(f.d.dir.exists("app/User Results/dvl_120602_191502.xlsx"));
+}
+
+TEST(SpreadsheetCommands, UpdateExcelPathLetsTheUserPickAgain) {
+    Fixture f;
+    const Command* update = commandFor("RefindExcelPath", Event::Click);
+    ASSERT_NE(update, nullptr);
+
+    // A new pick replaces a stored path that still works.
+    const std::string other = f.d.dir.write("other/localc");
+    f.platform.files.push_back(other);
+    (*update)(f.app);
+    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(f.d.dir.read("app/e_path.ini"), other + "\r\n");
+    EXPECT_EQ(f.view.text("ExcelPathTextBox"), other);
+    EXPECT_TRUE(f.view.visible("EXCELFRAME"));
+
+    // A refused pick (wrong letter case), another try, then cancel: the
+    // stored path stays and is named.
+    f.platform.files.push_back(f.d.dir / "other/LOCALC");
+    f.platform.files.push_back("");
+    f.platform.answers.push_back(Answer::Yes);
+    (*update)(f.app);
+    ASSERT_EQ(f.texts().size(), 2u);
+    EXPECT_EQ(f.texts()[0], "The path you have selected is invalid, try agin?");
+    EXPECT_EQ(f.texts()[1], "The spreadsheet program's path was not changed: " + other);
+    EXPECT_EQ(f.d.dir.read("app/e_path.ini"), other + "\r\n");
 }

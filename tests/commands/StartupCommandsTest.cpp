@@ -3,6 +3,9 @@
 // results archive list; the demo override and relocating the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "support/MemoryView.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
@@ -153,9 +156,11 @@ TEST(EngineDefaults, CurrentEnginesCheckTheTxtDumpSwitch) {
     for (const Case& c : cases) {
         Fixture f(rtcwProfile());
         f.view.add("opt_txtdumps", ControlKind::CheckBox);
+        f.view.add("opt_watch", ControlKind::CheckBox);
         f.dir.write(std::string("game/") + c.exe);
         startUp(f.app);
         EXPECT_EQ(f.view.value("opt_txtdumps"), c.expected) << c.exe;
+        EXPECT_EQ(f.view.value("opt_watch"), c.expected) << c.exe;
     }
 }
 
@@ -240,4 +245,177 @@ TEST(Relocation, CancelledLocateRemovesThePathFileAndEnds) {
     EXPECT_EQ(f.platform.messages.back().text, "Please Locate Quake3.exe:");
     EXPECT_TRUE(f.view.closed);
     EXPECT_FALSE(f.dir.exists("app/Q3_path.ini"));
+}
+
+TEST(Relocation, FolderWithoutPakFilesIsNotKeptAndTheNextStartUsesThePreviousOne) {
+    Fixture f(quake3Profile());
+    f.dir.write("game/baseq3/pak7.pk3");
+    f.dir.write("empty/quake3.exe");
+    const std::string before = f.dir.read("app/Q3_path.ini");
+    startUp(f.app);
+    ASSERT_FALSE(f.view.closed);
+    f.platform.files.push_back(f.dir / "empty/quake3.exe");
+    f.platform.answers.push_back(Answer::Yes);
+    relocateGame(f.app);
+    EXPECT_EQ(f.platform.messages.back().text, "ERROR!  No Quake3 PAK Files Detected!");
+    EXPECT_TRUE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), before);
+
+    // The next start takes the previous folder into use.
+    RecordingPlatform platform;
+    MemoryView view;
+    addStartupControls(view);
+    App again(quake3Profile(), platform, view, f.dir / "app/");
+    startUp(again);
+    EXPECT_FALSE(view.closed);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(view.text("TEXT_BOX_Q3_Path"), f.dir / "game/");
+}
+
+TEST(Discovery, FoundFolderWithoutPakFilesWritesNoPathFile) {
+    struct Case {
+        const char* what;
+        bool fromRegistry;
+    };
+    for (const Case c : {Case{"registry folder confirmed", true}, Case{"located folder confirmed", false}}) {
+        Fixture f(quake3Profile());
+        f.dir.write("game/quake3.exe");
+        std::filesystem::remove(f.dir / "app/Q3_path.ini");
+        if (c.fromRegistry) f.platform.registry = {RegistryValue::Kind::String, f.dir / "game/quake3.exe", 0};
+        else f.platform.files.push_back(f.dir / "game/quake3.exe");
+        f.platform.answers.push_back(Answer::Yes);
+        startUp(f.app);
+        EXPECT_EQ(f.platform.messages.back().text, "ERROR!  No Quake3 PAK Files Detected!") << c.what;
+        EXPECT_TRUE(f.view.closed) << c.what;
+        EXPECT_FALSE(f.dir.exists("app/Q3_path.ini")) << c.what;
+    }
+}
+
+namespace {
+
+// Points HOME at a temporary folder for one test, so nothing reads or writes
+// the real user's home.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(const std::string& folder) {
+        if (const char* h = std::getenv("HOME")) saved_ = h, had_ = true;
+        setenv("HOME", folder.c_str(), 1);
+    }
+    ~TemporaryHome() {
+        if (had_) setenv("HOME", saved_.c_str(), 1);
+        else unsetenv("HOME");
+    }
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
+// Debian's OpenArena under `root`: the launcher, the install folder with its
+// pak files (empty: the version is read from the names), demos in its folder.
+void layOutInstalledOpenArena(const TempDir& dir) {
+    dir.write("root/usr/games/openarena", "#!/bin/sh\n");
+    dir.write("root/usr/lib/ioquake3/ioquake3");
+    for (const char* pak : {"pak0.pk3", "pak1-maps.pk3", "pak6-patch085.pk3", "pak6-patch088.pk3"})
+        dir.write(std::string("root/usr/lib/openarena/baseoa/") + pak);
+    dir.write("root/usr/lib/openarena/baseoa/demos/shipped.dm_71");
+    dir.write("home/.openarena/baseoa/demos/mine.dm_71");
+    dir.write("home/.openarena/baseoa/demos/old.dm_68");
+}
+
+} // namespace
+
+TEST(Discovery, AnInstalledGameIsOfferedAndTakenIntoUse) {
+    Fixture f(quake3Profile());
+    layOutInstalledOpenArena(f.dir);
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.root = f.dir / "root/";
+    f.view.add("opt_txtdumps", ControlKind::CheckBox);
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].title, "CONFIRM Q3 ARENA PATH");
+    EXPECT_EQ(f.platform.messages[0].text,
+              "Is: \"" + f.dir / "root/usr/lib/openarena/" + "\"  the correct path to Quake3?");
+    EXPECT_FALSE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), f.dir / "root/usr/lib/openarena/" + "\r\n");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Path"), f.dir / "root/usr/lib/openarena/");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "OpenArena 0.8.8");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Available_Versions"), "*.dm_71");
+    EXPECT_EQ(f.demos(), (std::vector<std::string>{"mine.dm_71", "shipped.dm_71"}));
+    EXPECT_EQ(f.view.value("opt_txtdumps"), 1);
+    EXPECT_EQ(f.app.install.dataPath, f.dir / "home/.openarena/baseoa/");
+    EXPECT_EQ(f.app.install.installDataPath, f.dir / "root/usr/lib/openarena/baseoa/");
+    EXPECT_EQ(f.app.install.layout.program, f.dir / "root/usr/games/openarena");
+}
+
+TEST(Discovery, AnInstalledGameRefusedLeadsToTheLocateDialog) {
+    Fixture f(quake3Profile());
+    layOutInstalledOpenArena(f.dir);
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.root = f.dir / "root/";
+    f.dir.write("game/quake3.exe");
+    f.dir.write("game/baseq3/pak8.pk3");
+    f.platform.answers.push_back(Answer::No);  // not the installed one
+    f.platform.files.push_back(f.dir / "game/quake3.exe");
+    f.platform.answers.push_back(Answer::Yes);  // the located folder
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 3u);
+    EXPECT_EQ(f.platform.messages[1].text, "Please Locate Quake3.exe:");
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), f.dir / "game/" + "\r\n");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.32");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Available_Versions"), "*.dm_68");
+    EXPECT_FALSE(f.app.install.engine);
+}
+
+TEST(Discovery, ARegistryEntryComesBeforeInstalledGames) {
+    Fixture f(quake3Profile());
+    layOutInstalledOpenArena(f.dir);
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.root = f.dir / "root/";
+    f.dir.write("game/baseq3/pak7.pk3");
+    f.platform.registry = {RegistryValue::Kind::String, f.dir / "game/quake3.exe", 0};
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0].text, "Is: \"" + f.dir / "game/" + "\"  the correct path to Quake3?");
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "1.31");
+}
+
+TEST(Discovery, ALocatedEngineFolderIsTakenIntoUse) {
+    Fixture f(rtcwProfile());
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/RTCW_path.ini");
+    f.dir.write("engine/iowolfmp.x86_64");
+    f.dir.write("engine/main/mp_pak0.pk3");
+    f.dir.write("home/.wolf/main/demos/r.dm_60");
+    f.platform.files.push_back(f.dir / "engine/iowolfmp.x86_64");
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    EXPECT_FALSE(f.view.closed);
+    EXPECT_EQ(f.dir.read("app/RTCW_path.ini"), f.dir / "engine/" + "\r\n");
+    EXPECT_TRUE(f.app.install.engine);
+    EXPECT_EQ(f.app.install.dataPath, f.dir / "home/.wolf/main/");
+    EXPECT_EQ(f.demos(), std::vector<std::string>{"r.dm_60"});
+}
+
+TEST(Discovery, ALocatedLauncherStandsForItsInstallFolder) {
+    Fixture f(quake3Profile());
+    layOutInstalledOpenArena(f.dir);
+    TemporaryHome home(f.dir / "home");
+    std::filesystem::remove(f.dir / "app/Q3_path.ini");
+    f.platform.root = f.dir / "root/";
+    f.platform.answers.push_back(Answer::No);  // not offered that way
+    f.platform.files.push_back(f.dir / "root/usr/games/openarena");
+    f.platform.answers.push_back(Answer::Yes);
+    startUp(f.app);
+    ASSERT_EQ(f.platform.messages.size(), 3u);
+    EXPECT_EQ(f.platform.messages[2].text,
+              "Is: \"" + f.dir / "root/usr/lib/openarena/" + "\"  the correct path to Quake3?");
+    EXPECT_EQ(f.dir.read("app/Q3_path.ini"), f.dir / "root/usr/lib/openarena/" + "\r\n");
+    EXPECT_TRUE(f.app.install.engine);
+    EXPECT_EQ(f.view.text("TEXT_BOX_Q3_Version"), "OpenArena 0.8.8");
 }

@@ -7,16 +7,20 @@
 #      folder Main, a recorded demo, the user's wolfconfig_mp.cfg).
 #   3. The scenario rtcw-real-benchmark/script.scn runs in the harness: RUN, the
 #      engine via run-game, Generate Results. Its transcript must equal
-#      expected.txt (the work folder written as ${WORK}); it holds no frame rate.
+#      expected.txt (the work folder written as ${WORK}, the renderer's name as
+#      ${RENDERER}); it holds no frame rate.
 #   4. rtcw-real-benchmark/check.sh checks the report against the engine's
 #      own result line, the restored configuration and the clean data folder.
-# Usage: run-engine-test.sh HARNESS BUILD_DIR
+#   The watched variant (SCENARIO rtcw-real-watched) plays the same benchmark
+#   with "Stay open and watch the benchmark" on: the results come without a
+#   second start.
+# Usage: run-engine-test.sh HARNESS BUILD_DIR [SCENARIO]   (default rtcw-real-benchmark)
 # DRUVALO_KEEP_WORK=1 keeps the work folder for a look afterwards.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$1
 BIN=$2
-scenario=$here/rtcw-real-benchmark
+scenario=$here/${3:-rtcw-real-benchmark}
 started=$(date +%s)
 elapsed() { echo "$(( $(date +%s) - started )) s"; }
 
@@ -44,10 +48,14 @@ echo "game folder ready after $(elapsed)"
 
 # The harness ends the game itself after run-game's limit; this limit only
 # guards against a harness that hangs.
-timeout -k 10 200 "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
+export DRUVALO_ENGINE_LIMIT=180
+timeout -k 10 320 "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
 status=$?
 echo "benchmark and results done after $(elapsed)"
-sed "s#$WORK#\${WORK}#g" "$WORK/transcript.raw" >"$WORK/transcript.txt"
+# The renderer's name depends on the machine's driver: the transcript holds
+# ${RENDERER} in its place (check.sh compares it with the engine's own line).
+sed -e "s#$WORK#\${WORK}#g" -e 's/Measured on .* on Scripted CPU/Measured on ${RENDERER} on Scripted CPU/' \
+  "$WORK/transcript.raw" >"$WORK/transcript.txt"
 
 fail=0
 if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then

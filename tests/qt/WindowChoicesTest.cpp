@@ -10,7 +10,7 @@
 #include "profile/GameProfile.h"
 #include "settings/Choices.h"
 #include "support/ChoiceControls.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -24,7 +24,7 @@ const GameProfile* const kEditions[] = {&quake3Profile(), &rtcwProfile()};
 TEST(WindowChoices, StartValuesAreTheCatalogues) {
     for (const GameProfile* profile : kEditions) {
         QtPlatform platform;
-        Form1 form(*profile, platform, "/nowhere/");
+        MainWindow form(*profile, platform, "/nowhere/");
         for (const Choice& c : choices()) {
             ASSERT_TRUE(form.has(c.name)) << profile->id << " " << c.name;
             EXPECT_EQ(form.kind(c.name), controlKind(c.kind)) << c.name;
@@ -41,7 +41,7 @@ TEST(WindowChoices, StartValuesAreTheCatalogues) {
 
 TEST(WindowChoices, AnOptionClearsTheOthersOfItsGroupOnly) {
     QtPlatform platform;
-    Form1 form(quake3Profile(), platform, "/nowhere/");
+    MainWindow form(quake3Profile(), platform, "/nowhere/");
     for (const Choice& picked : choices()) {
         if (picked.kind != ChoiceKind::Option) continue;
         form.setValue(picked.name, 1);
@@ -59,7 +59,7 @@ TEST(WindowChoices, AnOptionClearsTheOthersOfItsGroupOnly) {
 
 TEST(WindowChoices, DigitBoxesTakeTheirLimitOfDigits) {
     QtPlatform platform;
-    Form1 form(quake3Profile(), platform, "/nowhere/");
+    MainWindow form(quake3Profile(), platform, "/nowhere/");
     for (const Choice& c : choices()) {
         if (c.digitLimit == 0) continue;
         form.setText(c.name, "");

@@ -69,7 +69,7 @@ TEST(Choices, DigitBoxesStartWithinTheirLimit) {
         EXPECT_TRUE(isDigits(c.startText)) << c.name;
         EXPECT_LE(c.startText.size(), static_cast<std::size_t>(c.digitLimit)) << c.name;
     }
-    EXPECT_EQ(limits, (std::map<std::string, int>{{"BrassTime", 4}, {"opt_hunkmegs", 3}}));
+    EXPECT_EQ(limits, (std::map<std::string, int>{{"BrassTime", 4}, {"opt_hunkmegs", 3}, {"opt_watch_minutes", 2}}));
 }
 
 TEST(Choices, ResolutionBoxesAreCheckBoxesWithTheirStartValues) {
@@ -110,7 +110,7 @@ TEST(Choices, DefaultsAreTheStartValues) {
 
 TEST(Choices, StoredChoicesFillTheSlotLinesInOrder) {
     const auto& fields = slotFields();
-    ASSERT_EQ(fields.size(), 51u);
+    ASSERT_EQ(fields.size(), 54u);
     for (std::size_t k = 0; k < 50; ++k) {
         EXPECT_EQ(fields[k].valueLine, 4 + 2 * k) << fields[k].control;
         EXPECT_FALSE(fields[k].label.empty()) << fields[k].control;
@@ -120,6 +120,17 @@ TEST(Choices, StoredChoicesFillTheSlotLinesInOrder) {
     EXPECT_EQ(fields[50].control, "opt_txtdumps");
     EXPECT_EQ(fields[50].valueLine, kSlotSpareLine);
     EXPECT_EQ(fields[50].encoding, SlotEncoding::SpareLineFlag);
+    EXPECT_EQ(fields[51].control, "opt_watch");
+    EXPECT_EQ(fields[51].valueLine, kSlotSpareLine + 1);
+    EXPECT_EQ(fields[51].encoding, SlotEncoding::SpareLineFlag);
+    // The extra screen sizes keep spare lines after those of other additions.
+    EXPECT_EQ(fields[52].control, "opt_wide");
+    EXPECT_EQ(fields[52].valueLine, 106u);
+    EXPECT_EQ(fields[52].encoding, SlotEncoding::SpareLineFlag);
+    EXPECT_EQ(fields[53].control, "opt_widelist");
+    EXPECT_EQ(fields[53].valueLine, 107u);
+    EXPECT_EQ(fields[53].encoding, SlotEncoding::SpareLineText);
+    for (const SlotField& f : fields) EXPECT_LE(f.valueLine, kSlotLineCount) << f.control;
     // Every stored choice has a field; the unstored ones have none.
     std::size_t stored = 0;
     for (const Choice& c : choices())
@@ -151,6 +162,7 @@ TEST(Choices, EveryStoredChoiceComesBackFromASlot) {
             m.values[c.name] = c.start + n;
             expected[c.name] = encodeSlotNumber(c.start + n++);
             break;
+        case SlotEncoding::SpareLineText:
         case SlotEncoding::Text:
             m.texts[c.name] = c.startText + std::to_string(n);
             expected[c.name] = c.startText + std::to_string(n++);
@@ -170,4 +182,19 @@ TEST(Choices, EveryStoredChoiceComesBackFromASlot) {
             EXPECT_EQ(v.number, 2);
         }
     }
+}
+
+TEST(Choices, SpareLineTextIsEmptyWhileItIsTheStartText) {
+    SettingsModel m = SettingsModel::defaults();
+    auto stored = [&] {
+        for (const SlotValue& v : decodeSlot(encodeSlot(m, "Save File #1", "")))
+            if (v.field->control == "opt_widelist") return v.line;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(m.text("opt_widelist"), kDefaultExtraSizes);
+    EXPECT_EQ(stored(), "");
+    m.texts["opt_widelist"] = "1920x1080";
+    EXPECT_EQ(stored(), "1920x1080");
+    m.texts["opt_widelist"] = "";
+    EXPECT_EQ(stored(), "");
 }

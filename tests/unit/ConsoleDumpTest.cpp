@@ -168,6 +168,40 @@ TEST(ConsoleDump, AFileOfAnySizeGivesWhatItsTextGives) {
     EXPECT_FALSE(dv::readConsoleDumpFile(dir / "folder.lo", untouched));
 }
 
+// The driver lines: the first line that begins with the key and has more
+// than blanks after it; lines end at LF only (a CR before it is left out).
+TEST(ConsoleDump, DriverLines) {
+    struct Case {
+        std::string text;
+        const char *vendor, *renderer, *version;
+    };
+    const Case cases[] = {
+        {"GL_VENDOR: Mesa\nGL_RENDERER: llvmpipe (LLVM 15.0.6, 256 bits)\nGL_VERSION: 4.5 (Compatibility Profile)\n",
+         "Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)", "4.5 (Compatibility Profile)"},
+        {"GL_VENDOR:    \r\nGL_VENDOR:  NVIDIA Corporation  \r\nGL_VENDOR: later\r\n", "NVIDIA Corporation", "", ""},
+        {" GL_VENDOR: indented\nsay GL_RENDERER: inside\nx\rGL_VERSION: after a lone CR\n", "", "", ""},
+        {"GL_RENDERER: a\rb\r\nGL_VERSION: 1.1", "", "a\rb", "1.1"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const dv::ConsoleDump d = parseConsoleDump(c.text);
+        EXPECT_EQ(d.glVendor, c.vendor) << c.text;
+        EXPECT_EQ(d.glRenderer, c.renderer) << c.text;
+        EXPECT_EQ(d.glVersion, c.version) << c.text;
+    }
+
+    // Far down a dump read from a file a piece at a time, the same.
+    std::string text;
+    while (text.size() < 2 * 1024 * 1024 + 5) text += "...loading GL_ something (not a driver line)\r\n";
+    text += "GL_VENDOR: far\r\nGL_RENDERER: down\nGL_VERSION: here";
+    dv::test::TempDir dir;
+    dv::ConsoleDump d;
+    ASSERT_TRUE(dv::readConsoleDumpFile(dir.write("dvl_far.lo", text), d));
+    EXPECT_EQ(d.glVendor, "far");
+    EXPECT_EQ(d.glRenderer, "down");
+    EXPECT_EQ(d.glVersion, "here");
+}
+
 TEST(ConsoleDump, FirstParsableModeLineWins) {
     auto d = parseConsoleDump("MODE: broken\nMODE: 4, 800 x 600 fullscreen\nMODE: 6, 1024 x 768 fullscreen\n");
     ASSERT_TRUE(d.hasMode);

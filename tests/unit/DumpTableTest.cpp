@@ -145,3 +145,28 @@ TEST(DumpTable, ResultsAreGatheredFromTheTableNotTheFiles) {
 }
 
 } // namespace
+
+TEST(DumpTable, ExtraSizesInTheRecordRaiseTheLimitByTheirRows) {
+    struct Case {
+        Names resolutions;
+        std::size_t extra;
+    };
+    const Case cases[] = {
+        {{"640x480", "1024x768", "856x480"}, 0},
+        {{"640x480", "1920x1080", "3840x2160"}, 2},
+        {{"1920x1080", "1920x1080"}, 2},  // rows, not kinds: each is a row of its own
+        {{"wide", "1920x", "1920x1080,1280x720", "32x32", "1600x1200"}, 0},  // none is an extra size
+        {{"100x100", "200x200", "300x300", "400x400", "500x500", "600x600", "700x700", "900x900", "1000x1000"}, 8},
+    };
+    for (const auto& c : cases) {
+        dv::SetupRecord setup;
+        setup.resolutions = c.resolutions;
+        EXPECT_EQ(dv::extraSizeRows(setup), c.extra) << c.resolutions.front();
+    }
+    dv::DumpTable perRun = dv::dumpTableOf(entries(60, ".lo"), false, 3, 2);
+    EXPECT_EQ(perRun.limit, 42u);
+    EXPECT_EQ(perRun.presets[0].rows.size(), 14u);
+    dv::DumpTable grouped = dv::dumpTableOf(entries(60, ".lo"), true, 3, 8);
+    EXPECT_EQ(grouped.limit, 20u);
+    EXPECT_EQ(grouped.presets[0].rows.size(), 20u);
+}

@@ -208,6 +208,31 @@ TEST(ExcelKeystrokes, DumpSavedAsTxtIsReadForItsListName) {
     EXPECT_EQ(show(out.keys), show(want));
 }
 
+TEST(ExcelKeystrokes, ExtraSizesAreRowsAndTheDriverOfTheFirstDumpEndsTheList) {
+    ExcelData d;
+    d.setup("con3", {"Normal"}, {"320x240", "1920x1080"}, "1");
+    d.list({"dvl_0.lo", "dvl_1920x1080.lo"});
+    d.dump("dvl_0.lo.txt", "MODE: 0, 320 x 240 fullscreen hz:N/A\nGL_VENDOR: Mesa/X.org\n"
+                           "GL_RENDERER: llvmpipe (LLVM 15.0.6, 256 bits)\nGL_VERSION: 4.5 Mesa 22.3.6\n"
+                           "398 frames 5.8 seconds 69.1 fps 7.0/14.5/128.0/11.6 ms\n");
+    d.dump("dvl_1920x1080.lo.txt", "MODE: -1, 1920 x 1080 fullscreen hz:N/A\nGL_RENDERER: not the first dump\n"
+                                   "398 frames 40.0 seconds 9.9 fps 70.0/100.5/300.0/20.0 ms\n");
+    ExcelKeystrokes out = buildExcelKeystrokes(d.data(), MachineInfo{"Test CPU", 8, 16384, "Test OS"});
+    EXPECT_EQ(out.failure, "");
+    Keys want = header({"Normal"}, {"320x240", "1920x1080"}, "1");
+    for (auto k : title("NORMAL Configuration File Settings:")) want.push_back(k);
+    add(want, {W("(320x240) "), W("{RIGHT}"), W("69.1"), W("{RIGHT}"), W("{DOWN}"), W("{DOWN}"), W("{HOME}")});
+    add(want, {W("(1920x1080) "), W("{RIGHT}"), W("9.9"), W("{RIGHT}"), W("{DOWN}"), W("{DOWN}"), W("{HOME}")});
+    add(want, {W("{DOWN}"), W("{HOME}")});
+    for (int p = 0; p < 3; ++p) add(want, {W("{DOWN}"), W("{HOME}")});
+    add(want, {W("{DOWN}"), W("{HOME}"), W("MEASURED ON:"), W("{DOWN}"), W("{HOME}"),
+               W("     Graphics: llvmpipe {(}LLVM 15.0.6, 256 bits{)}"), W("{DOWN}"), W("{HOME}"),
+               W("     Driver: Mesa/X.org 4.5 Mesa 22.3.6"), W("{DOWN}"), W("{HOME}"),
+               W("     Processor: Test CPU {(}8 cores{)}"), W("{DOWN}"), W("{HOME}"), W("     Memory: 16.0 GB"),
+               W("{DOWN}"), W("{HOME}"), W("     System: Test OS"), W("{DOWN}"), W("{HOME}")});
+    EXPECT_EQ(show(out.keys), show(want));
+}
+
 TEST(ExcelKeystrokes, TextsFromTheFilesAreTypedAsTheyAre) {
     EXPECT_EQ(sendKeysLiteral("FOUR"), "FOUR");
     EXPECT_EQ(sendKeysLiteral("a+b^c%d~e(f)g{h}i[j]"), "a{+}b{^}c{%}d{~}e{(}f{)}g{{}h{}}i{[}j{]}");

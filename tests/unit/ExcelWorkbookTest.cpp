@@ -195,7 +195,7 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
     const std::string lock = shared && *shared ? "timeout 120 flock '" + profile + ".lock' " : std::string();
     const std::string command = "cd '" + d.dir.folder() + "' && " + lock + "timeout 50 '" + office +
                                 "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" + profile +
-                                "' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"
+                                "' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false"
                                 "' --outdir '" + d.dir.folder() + "csv' '" + book + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::string csv;
@@ -227,4 +227,95 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
     EXPECT_EQ(at(10, 0), "(640x480) ");
     EXPECT_EQ(at(10, 1), "37.9");
     EXPECT_EQ(at(10, 4), "38");
+}
+
+TEST(ExcelWorkbook, ColumnsFitTheirContentsAndNumbersShareTheirColumnsDecimals) {
+    const Cells cells = {
+        {{0, 0}, "Druvalo RESULTS and a heading much longer than any column"},
+        {{2, 0}, "(1280x1024) "}, {{2, 1}, "131"},   {{2, 2}, "131.4"}, {{2, 3}, "AVERAGE:"}, {{2, 4}, "131"},
+        {{3, 0}, "(640x480) "},   {{3, 1}, "189.25"}, {{3, 2}, "7.9"},  {{3, 3}, "AVERAGE:"}, {{3, 4}, "98.125"},
+    };
+    const std::vector<SheetColumn> columns = sheetColumns(cells);
+    ASSERT_EQ(columns.size(), 5u);
+    const int chars[] = {12, 6, 5, 8, 6}, decimals[] = {0, 2, 1, 0, 2};
+    for (std::size_t c = 0; c < 5; ++c) {
+        EXPECT_EQ(columns[c].chars, chars[c]) << "column " << c;
+        EXPECT_EQ(columns[c].decimals, decimals[c]) << "column " << c;
+    }
+    for (auto [d, format] : {std::pair{0, "0"}, std::pair{1, "0.0"}, std::pair{2, "0.00"}})
+        EXPECT_EQ(numberFormat(d), format);
+}
+
+// LibreOffice reads the workbook back: the numbers shown with their column's
+// decimals, every column at least as wide as its contents, and the sheet on
+// one printed page.
+TEST(ExcelWorkbook, SpreadsheetProgramShowsTheLayout) {
+    const std::string office = findOfficeProgram();
+    if (office.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install the Debian package libreoffice-calc-nogui "
+                        "to check the workbook with a real spreadsheet program";
+    TempDir dir;
+    Cells cells = {{{0, 0}, "Druvalo RESULTS"}};
+    const char* runs[][3] = {{"131", "131.4", "131"}, {"1001.5", "999", "1000"}};
+    for (int r = 0; r < 40; ++r) {
+        cells[{r + 2, 0}] = "(" + std::to_string(640 + r * 40) + "x1024) ";
+        for (int c = 0; c < 3; ++c) cells[{r + 2, 1 + c + (c == 2 ? 1 : 0)}] = runs[r % 2][c];
+        cells[{r + 2, 3}] = "AVERAGE:";
+    }
+    const std::string book = dir / "layout.xlsx";
+    std::string error;
+    ASSERT_TRUE(writeXlsxWorkbook(book, cells, error)) << error;
+
+    auto convert = [&](const std::string& to) {
+        const std::string command = "cd '" + dir.folder() + "' && timeout 50 '" + office +
+                                    "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" +
+                                    dir.folder() + "profile' --convert-to '" + to + "' --outdir '" + dir.folder() +
+                                    "out' '" + book + "' >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    // As shown: the default CSV export writes what the cells display.
+    ASSERT_EQ(convert("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"), 0);
+    std::string csv;
+    ASSERT_TRUE(readFile(dir / "out/layout.csv", csv));
+    auto rows = parseCsv(csv);
+    ASSERT_GE(rows.size(), 4u);
+    auto shown = [&](int r) {
+        std::string line;
+        for (const Field& f : rows[static_cast<std::size_t>(r)]) line += (line.empty() ? "" : "|") + f.text;
+        return line;
+    };
+    EXPECT_EQ(shown(2), "(640x1024) |131.0|131.4|AVERAGE:|131");
+    EXPECT_EQ(shown(3), "(680x1024) |1001.5|999.0|AVERAGE:|1000");
+
+    // Column widths as LibreOffice reads them, in its flat document format.
+    ASSERT_EQ(convert("fods"), 0);
+    std::string fods;
+    ASSERT_TRUE(readFile(dir / "out/layout.fods", fods));
+    std::vector<double> widths;  // in inches, in the order the column styles appear
+    for (std::size_t at = fods.find("style:column-width=\""); at != std::string::npos;
+         at = fods.find("style:column-width=\"", at + 1)) {
+        std::size_t from = at + 20, to = fods.find('"', from);
+        std::string w = fods.substr(from, to - from);
+        double value = std::stod(w);
+        if (w.find("cm") != std::string::npos) value /= 2.54;
+        if (w.find("mm") != std::string::npos) value /= 25.4;
+        widths.push_back(value);
+    }
+    ASSERT_GE(widths.size(), 5u) << fods.substr(0, 400);
+    // "(1000x1024) " (12 characters and two to spare) needs more than a
+    // default column; the figures' columns are narrower than the labels'.
+    EXPECT_GT(widths[0], 1.0);
+    for (std::size_t c = 1; c < 5; ++c) EXPECT_LT(widths[c], widths[0]) << "column " << c;
+
+    // One printed page.
+    ASSERT_EQ(convert("pdf"), 0);
+    std::string pdf;
+    ASSERT_TRUE(readFile(dir / "out/layout.pdf", pdf));
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    if (pages == 0)  // written without blanks
+        for (std::size_t at = pdf.find("/Type/Page"); at != std::string::npos; at = pdf.find("/Type/Page", at + 1))
+            if (pdf.compare(at, 11, "/Type/Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1);
 }

@@ -29,6 +29,40 @@ TEST(FolderRule, FolderOfAFullPath) {
     }
 }
 
+// The values the start-up meets on Windows: the registry's install path and
+// the locate dialog's choice. Off Windows a backslash is an ordinary character.
+TEST(FolderRule, WindowsShapedPaths) {
+    struct Case {
+        const char* path;
+        const char* onWindows;  // nullptr: no folder
+        const char* elsewhere;
+    };
+    const Case cases[] = {
+        {"C:\\Program Files\\Quake III Arena\\quake3.exe", "C:\\Program Files\\Quake III Arena", nullptr},
+        {"D:\\Games\\RTCW\\WolfMP.exe", "D:\\Games\\RTCW", nullptr},
+        {"C:\\quake3.exe", "C:\\", nullptr},
+        {"C:\\Games\\", "C:\\Games", nullptr},
+        {"D:/Games/quake3.exe", "D:/Games", "D:/Games"},
+        {"\\quake3.exe", "\\", nullptr},
+        {"\\\\server\\games\\quake3.exe", "\\\\server\\games", nullptr},
+        {"quake3.exe", nullptr, nullptr},
+        {"C:quake3.exe", nullptr, nullptr},
+    };
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = false;
+#endif
+    for (const Case& c : cases) {
+        const char* expected = windows ? c.onWindows : c.elsewhere;
+        std::string f;
+        EXPECT_EQ(folderOf(c.path, f), expected != nullptr) << c.path;
+        if (expected) {
+            EXPECT_EQ(f, expected) << c.path;
+        }
+    }
+}
+
 TEST(Listing, MatchesWithoutRegardToCaseAndKeepsNamesExact) {
     TempDir d;
     d.write("PAK7.PK3");
@@ -153,4 +187,23 @@ TEST(TextFiles, AtomicWriteKeepsTheOldFileOnFailure) {
     EXPECT_FALSE(writeFileAtomic(d / "taken", "x", &err));
     EXPECT_FALSE(err.empty());
     EXPECT_EQ(listFiles(d.folder()), (std::vector<std::string>{"slot.sav"}));
+}
+
+// Names are UTF-8 inside the program; a listed name opens the file it names.
+// The file's own bytes (here a Latin-1 letter, as the game writes) stay as they are.
+TEST(Listing, NamesOutsideAsciiAreListedAndReadBack) {
+    TempDir d;
+    d.mkdir("Jeux vidéo");
+    const std::string folder = d / "Jeux vidéo/";
+    const std::string content = "seta name \"Andr\xe9\"\r\n";
+    ASSERT_TRUE(writeFileAtomic(folder + "café.cfg", content));
+    EXPECT_EQ(listFiles(folder + "*.cfg"), (std::vector<std::string>{"café.cfg"}));
+    EXPECT_TRUE(existsExact(folder, "café.cfg"));
+    std::string read;
+    ASSERT_TRUE(readFile(folder + listFiles(folder).front(), read));
+    EXPECT_EQ(read, content);
+    ASSERT_TRUE(copyFile(folder + "café.cfg", folder + "naïve.bak"));
+    EXPECT_TRUE(removeFile(folder + "café.cfg"));
+    EXPECT_EQ(listFiles(folder), (std::vector<std::string>{"naïve.bak"}));
+    EXPECT_EQ(d.read("Jeux vidéo/naïve.bak"), content);
 }

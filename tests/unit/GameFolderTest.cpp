@@ -23,6 +23,15 @@ TEST(DetectVersion, FirstMatchingRowWins) {
         const char* pattern;
     };
     const Case cases[] = {
+        // Today's releases: OpenArena as Debian installs it, named by its newest pak.
+        {{"pak0.pk3", "pak1-maps.pk3", "pak2-players.pk3", "pak4-textures.pk3", "pak5-TA.pk3", "pak6-misc.pk3",
+          "pak6-patch085.pk3", "pak6-patch088.pk3"},
+         "OpenArena 0.8.8", "*.dm_71"},
+        {{"pak0.pk3", "pak1-maps.pk3", "pak6-misc.pk3", "pak6-patch085.pk3"}, "OpenArena 0.8.5", "*.dm_71"},
+        {{"pak0.pk3", "pak1-maps.pk3", "pak5-TA.pk3", "pak6-misc.pk3"}, "OpenArena 0.8.1", "*.dm_71"},
+        // Quake III 1.32: pak8.pk3 beside the older paks wins over them.
+        {{"pak0.pk3", "pak5.pk3", "pak6.pk3", "pak7.pk3", "pak8.pk3"}, "1.32", "*.dm_68"},
+        {{"pak0.pk3", "PAK8.PK3", "pak7.pk3"}, "1.31", "*.dm_67"},
         {{"pak0.pk3", "pak7.pk3"}, "1.31", "*.dm_67"},
         {{"pak0.pk3", "pak6.pk3"}, "1.29f", "*.dm_66"},
         {{"pak0.pk3", "pak5.pk3"}, "1.27g - 127h ", "*.dm_48"},
@@ -144,6 +153,21 @@ TEST(PathFile, StoresTheFolderAndReadsItBack) {
     EXPECT_FALSE(storeGameFolder(path, "/games/q3"));
     EXPECT_EQ(dir.read("Q3_path.ini"), std::string("/games/q3") + kSep + "\r\n");
     EXPECT_EQ(readPathFile(path), std::string("/games/q3") + kSep);
+}
+
+TEST(PathFile, FolderWithoutItsTrailingSeparatorReadsWithOne) {
+    TempDir dir;
+    const std::string sep(1, kSep);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/games/q3\r\n", "/games/q3" + sep},
+        {"/games/q3", "/games/q3" + sep},
+        {"/games/q3/\r\n", "/games/q3/"},
+        {"/games/q3\r\n" + std::string(200000, 'x'), "/games/q3" + sep},  // the rest is not used
+    };
+    for (const auto& [content, folder] : cases) {
+        dir.write("Q3_path.ini", content);
+        EXPECT_EQ(readPathFile(dir / "Q3_path.ini"), folder) << content.substr(0, 20);
+    }
 }
 
 TEST(PathFile, EmptyFileOrFirstLineReadsAsMissing) {

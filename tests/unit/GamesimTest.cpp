@@ -6,6 +6,7 @@
 
 #include "platform/ProgramStart.h"
 #include "support/TempDir.h"
+#include "support/TestPrograms.h"
 #include "tests/unit/RunTestSupport.h"
 
 using dv::runtest::contentOf;
@@ -14,11 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path gamesimBinary() {
-    std::error_code ec;
-    fs::path self = fs::canonical("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "gamesim";
-}
+fs::path gamesimBinary() { return dv::test::gamesimProgram(); }
 
 struct GameFolder {
     TempDir dir;
@@ -27,7 +24,7 @@ struct GameFolder {
     explicit GameFolder(const std::string& exeName = "quake3.exe", const std::string& dataName = "baseq3") {
         data = dir.path() / dataName;
         fs::create_directories(data / "demos");
-        std::ofstream(data / "demos" / "x.dm_67") << "";
+        std::ofstream(data / "demos" / "x.dm_67", std::ios::binary) << "";
         fs::copy_file(gamesimBinary(), dir.path() / exeName);
         exe = exeName;
     }
@@ -38,11 +35,11 @@ struct GameFolder {
     int run(const std::string& args) const {
         int code = -1;
         bool timedOut = false;
-        bool ok = dv::runAndWait((dir.path() / exe).string() + " " + args, dir.path().string(), 20, code, timedOut);
-        EXPECT_TRUE(ok) << "could not run " << (dir.path() / exe).string();
+        bool ok = dv::runAndWait("\"" + dir / exe + "\" " + args, dir.folder(), 20, code, timedOut);
+        EXPECT_TRUE(ok) << "could not run " << dir / exe;
         return code;
     }
-    std::string read(const std::string& name) const { return contentOf((data / name).string()); }
+    std::string read(const std::string& name) const { return contentOf(dv::pathText(data / name)); }
     std::string exe;
 };
 
@@ -103,6 +100,27 @@ TEST(Gamesim, ModernEngineSavesOnlyTxtDumps) {
     EXPECT_EQ(line.rfind("1260 frames ", 0), 0u) << line;
     EXPECT_EQ(line.substr(line.size() - 3), " ms") << line;
     EXPECT_NE(line.find(" fps "), std::string::npos) << line;
+}
+
+TEST(Gamesim, ModeMinusOneTakesTheCustomSizeAndGlLinesFollowTheModeLine) {
+    GameFolder g;
+    g.dir.write("gamesim.ini", "--modern\n");
+    g.file("t.cfg",
+           "timedemo 1\nr_mode -1; r_customwidth 1920; r_customheight 1080; wait; vid_restart; clear\n"
+           "set nextdemo \"condump c.txt; quit\"; r_customwidth 333; demo x\n");
+    // Without --gl no driver lines; the size is taken at vid_restart, not later.
+    EXPECT_EQ(g.run("+exec t.cfg"), 0);
+    std::string dump = g.read("c.txt");
+    EXPECT_NE(dump.find("MODE: -1, 1920 x 1080 fullscreen hz:N/A\n"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("GL_"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(" frames "), std::string::npos) << dump;
+
+    EXPECT_EQ(g.run("+exec t.cfg \"--gl\" \"Stand-in GPU, 2 cores\""), 0);
+    dump = g.read("c.txt");
+    EXPECT_NE(dump.find("MODE: -1, 1920 x 1080 fullscreen hz:N/A\nGL_VENDOR: gamesim\n"
+                        "GL_RENDERER: Stand-in GPU, 2 cores\nGL_VERSION: 2.1 gamesim\n"),
+              std::string::npos)
+        << dump;
 }
 
 TEST(Gamesim, QuitWritesTheArchivedCvarsOfItsEdition) {

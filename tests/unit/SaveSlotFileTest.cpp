@@ -2,6 +2,8 @@
 // leaving a damaged slot behind.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,6 +50,43 @@ TEST_F(SlotFolder, TellsMissingShortUnreadableAndGoodFiles) {
 
     fs::create_directory(path("save5.sav"));
     EXPECT_EQ(readSlotFile(path("save5.sav"), lines), SlotFileState::Unreadable);
+}
+
+TEST_F(SlotFolder, OtherEncodingsAndBinaryDataAreRefusedAsNotText) {
+    const std::string good = joinCrlf(encodeSlot(SettingsModel::defaults(), "Save File #4", "caf\xe9 night"));
+    std::string utf16le = "\xff\xfe", utf16be = "\xfe\xff";
+    for (char c : good) {
+        utf16le += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+    }
+    std::string random;
+    std::minstd_rand gen(7);
+    for (int i = 0; i < 5000; ++i) random += static_cast<char>(gen() & 0xff);
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-16 LE", utf16le},
+        {"UTF-16 BE", utf16be},
+        {"random bytes", random},
+        {"a zero byte in a value", good.substr(0, 200) + std::string(1, '\0') + good.substr(200)},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [what, bytes] : cases) {
+        ASSERT_TRUE(writeFileAtomic(path("save4.sav"), bytes));
+        EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::NotText) << what;
+    }
+    // An 8-bit description (an old Windows one, say) is still text.
+    ASSERT_TRUE(writeFileAtomic(path("save4.sav"), good));
+    EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::Ok);
+}
+
+TEST_F(SlotFolder, OnlyTheLinesOfTheFormatAreRead) {
+    // A huge slot file: its first lines load, the rest is never read.
+    std::string content = joinCrlf(encodeSlot(SettingsModel::defaults(), "Save File #4", "big"));
+    content += std::string(8 * 1024 * 1024, 'x');
+    ASSERT_TRUE(writeFileAtomic(path("save4.sav"), content));
+    std::vector<std::string> lines;
+    EXPECT_EQ(readSlotFile(path("save4.sav"), lines), SlotFileState::Ok);
+    EXPECT_EQ(lines.size(), kSlotLineCount);
+    EXPECT_EQ(lines[1], "big");
 }
 
 TEST(SlotPath, PrefixNumberAndExtension) {

@@ -95,6 +95,45 @@ TEST(SaveSlotFormat, TxtDumpSwitchUsesLine104Only) {
     EXPECT_EQ(storedValue(off, "opt_txtdumps"), "");
 }
 
+TEST(SaveSlotFormat, ExtraSizesUseLines106And107Only) {
+    SettingsModel m = SettingsModel::defaults();
+    auto before = encodeSlot(m, "Save File #2", "d");
+    m.values["opt_wide"] = 1;
+    m.texts["opt_widelist"] = "1920x1080, 5120x1440";
+    auto after = encodeSlot(m, "Save File #2", "d");
+    EXPECT_EQ(after[105], "1");
+    EXPECT_EQ(after[106], "1920x1080, 5120x1440");
+    after[105] = after[106] = "";
+    EXPECT_EQ(after, before);  // nothing else differs
+    before.resize(104);        // a file written before these lines were used
+    EXPECT_EQ(storedValue(before, "opt_wide"), "");
+    EXPECT_EQ(storedValue(before, "opt_widelist"), "");
+}
+
+TEST(SaveSlotFormat, SpareLineSwitchesKeepTheirOwnLines) {
+    // Each spare-line switch on alone changes its own line only; an old file
+    // without the spare lines reads as both off.
+    struct Case {
+        const char* control;
+        std::size_t line;
+    } cases[] = {{"opt_txtdumps", 104}, {"opt_watch", 105}, {"opt_wide", 106}};
+    SettingsModel base = SettingsModel::defaults();
+    auto off = encodeSlot(base, "Save File #4", "d");
+    for (const Case& c : cases) {
+        SettingsModel m = base;
+        m.values[c.control] = 1;
+        auto on = encodeSlot(m, "Save File #4", "d");
+        EXPECT_EQ(on[c.line - 1], "1") << c.control;
+        EXPECT_EQ(off[c.line - 1], "") << c.control;
+        EXPECT_EQ(storedValue(on, c.control), "1") << c.control;
+        on[c.line - 1] = "";
+        EXPECT_EQ(on, off) << c.control;
+        auto old = off;
+        old.resize(102);
+        EXPECT_EQ(storedValue(old, c.control), "") << c.control;
+    }
+}
+
 TEST(SaveSlotFormat, LineBreaksInTextsCannotShiftLines) {
     SettingsModel m = SettingsModel::defaults();
     m.texts["BrassTime"] = "12\r\n34";
@@ -123,8 +162,8 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     auto lines = encodeSlot(m, "Save File #6", "x");
     for (std::size_t k = 0; k < 50; ++k) lines[2 + 2 * k] = "whatever";
     auto values = decodeSlot(lines);
-    // The fifty pairs, then the spare-line switch.
-    ASSERT_EQ(values.size(), 51u);
+    // The fifty pairs, then the spare-line choices.
+    ASSERT_EQ(values.size(), 54u);
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].field, &slotFields()[k]);
     EXPECT_EQ(values[0].line, "0");                      // Check0
     EXPECT_EQ(values[18].line, "1");                     // run3
@@ -136,6 +175,11 @@ TEST(SaveSlotFormat, ReadsValuesByPositionIgnoringLabels) {
     EXPECT_EQ(values[49].line, "1");
     EXPECT_EQ(values[50].field->control, "opt_txtdumps");
     EXPECT_EQ(values[50].line, "");
+    EXPECT_EQ(values[51].field->control, "opt_watch");
+    EXPECT_EQ(values[51].line, "");
+    EXPECT_EQ(values[52].field->control, "opt_wide");
+    EXPECT_EQ(values[53].field->control, "opt_widelist");
+    EXPECT_EQ(values[53].line, "");
 }
 
 TEST(SaveSlotFormat, LeadingNumbers) {

@@ -82,6 +82,8 @@ Engine::Engine(Options options, fs::path dataPath, std::string configFile)
         {"s_volume", "0.8"}, {"s_musicvolume", "0.25"}};
     for (auto& c : archived) setCvar(c[0], c[1], true);
     setCvar("timedemo", "0", false);
+    setCvar("r_customwidth", "1600", false);
+    setCvar("r_customheight", "1024", false);
     setCvar("nextdemo", "", false);
     setCvar("sv_pure", "1", false);
     setCvar("version", "gamesim 1.0", false);
@@ -221,10 +223,18 @@ void Engine::cmdExec(const std::vector<std::string>& w) {
 
 void Engine::printModeLine(int mode) {
     auto wrong = options_.wrongModes.find(mode);
+    auto wrongSize = options_.wrongSizes.find({customWidth_, customHeight_});
     int width, height;
-    if (wrong != options_.wrongModes.end()) {
+    if (mode == -1 && wrongSize != options_.wrongSizes.end()) {
+        width = wrongSize->second.first;
+        height = wrongSize->second.second;
+    } else if (wrong != options_.wrongModes.end()) {
         width = wrong->second.first;
         height = wrong->second.second;
+    } else if (mode == -1 && customWidth_ > 0 && customHeight_ > 0) {
+        // Any size, as today's engines take it: r_customwidth x r_customheight.
+        width = customWidth_;
+        height = customHeight_;
     } else if (mode >= 0 && mode < static_cast<int>(std::size(kModes))) {
         width = kModes[mode].width;
         height = kModes[mode].height;
@@ -242,10 +252,19 @@ void Engine::printModeLine(int mode) {
                        std::to_string(height) + (cvar("r_fullscreen") == "0" ? " windowed" : " fullscreen");
     if (options_.modern) line += " hz:N/A";
     print(line + "\n");
+    // The driver's lines follow the mode line at every video start.
+    if (!options_.glRenderer.empty()) {
+        print("GL_VENDOR: gamesim\n");
+        print("GL_RENDERER: " + options_.glRenderer + "\n");
+        print("GL_VERSION: 2.1 gamesim\n");
+    }
 }
 
 void Engine::cmdVidRestart() {
     print("----- R_Init -----\n");
+    // The custom size is taken at the video start, like the engine's latched cvars.
+    customWidth_ = std::atoi(cvar("r_customwidth").c_str());
+    customHeight_ = std::atoi(cvar("r_customheight").c_str());
     printModeLine(std::atoi(cvar("r_mode").c_str()));
 }
 

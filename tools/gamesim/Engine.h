@@ -64,6 +64,7 @@ private:
     long plays_ = 0;
     int appliedMode_ = 3;    // the mode of the last video start
     int width_ = 640, height_ = 480;
+    int customWidth_ = 1600, customHeight_ = 1024;  // r_customwidth/height at the last video start
     long commandsThisFrame_ = 0;
     Outcome outcome_ = Outcome::Running;
 };

@@ -16,8 +16,29 @@ bool toNumber(const std::string& text, long long& out) {
     return end && *end == '\0';
 }
 
+// "W1xH1=W2xH2": the custom size W1 x H1 (r_mode -1) is reported as W2 x H2.
+bool parseWrongSize(const std::string& text, Options& o) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    auto size = [](const std::string& t, std::pair<int, int>& out) {
+        auto x = t.find_first_of("xX");
+        long long w, h;
+        if (x == std::string::npos || !toNumber(t.substr(0, x), w) || !toNumber(t.substr(x + 1), h) || w <= 0 ||
+            h <= 0 || w > 100000 || h > 100000)
+            return false;
+        out = {static_cast<int>(w), static_cast<int>(h)};
+        return true;
+    };
+    std::pair<int, int> asked, reported;
+    if (!size(text.substr(0, eq), asked) || !size(text.substr(eq + 1), reported)) return false;
+    o.wrongSizes[asked] = reported;
+    return true;
+}
+
 bool parseWrongMode(const std::string& text, Options& o) {
     auto eq = text.find('=');
+    if (eq != std::string::npos && text.substr(0, eq).find_first_of("xX") != std::string::npos)
+        return parseWrongSize(text, o);
     auto x = text.find_first_of("xX", eq == std::string::npos ? 0 : eq);
     if (eq == std::string::npos || x == std::string::npos) return false;
     long long mode, w, h;
@@ -94,10 +115,17 @@ bool parseOptions(const std::vector<std::string>& words, Options& o, std::string
                 return false;
             }
             o.demoFrames = static_cast<long>(n);
+        } else if (w == "--gl") {
+            if (!needValue(value)) return false;
+            if (value.empty()) {
+                error = "--gl wants the renderer's name";
+                return false;
+            }
+            o.glRenderer = value;
         } else if (w == "--wrong-mode") {
             if (!needValue(value)) return false;
             if (!parseWrongMode(value, o)) {
-                error = "--wrong-mode wants M=WxH, for example 3=800x600: " + value;
+                error = "--wrong-mode wants M=WxH or WxH=WxH, for example 3=800x600: " + value;
                 return false;
             }
         } else {
@@ -166,7 +194,12 @@ Options:
                        benchmark would: writes the configuration, exits with 4
                        (default 500).
   --frames N           frames in every demo (default 1260).
-  --wrong-mode M=WxH   report the size W x H for video mode M (repeatable).
+  --wrong-mode M=WxH   report the size W x H for video mode M (repeatable;
+                       M -1 stands for every custom size); with a size
+                       before "=" (1280x720=1280x800), for that custom size.
+  --gl NAME            print the driver's lines after every mode line, as the
+                       engines do: "GL_VENDOR: gamesim", "GL_RENDERER: NAME",
+                       "GL_VERSION: 2.1 gamesim" (default: none).
   --echo               copy the console text to standard output.
   --help               this text.
 
@@ -175,7 +208,8 @@ more a line ("--modern", "--seed 7", "--wrong-mode 3=800x600"); blank lines and
 lines starting with "#" are skipped. It is read first; the command line wins.
 
 What it does: executes the configuration file of the data folder, then the
-start commands; understands exec, set, seta, vstr, wait, r_mode, vid_restart,
+start commands; understands exec, set, seta, vstr, wait, r_mode (-1: the size
+of r_customwidth and r_customheight, as today's engines), vid_restart,
 clear, demo, timedemo, nextdemo, condump, quit, unbindall, bind, echo and cvar
 lines ("name value"), commands separated by ";" and quotes as the game parses
 them. "demo NAME" plays demos/NAME.* of the data folder. A demo played with

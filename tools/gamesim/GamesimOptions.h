@@ -18,6 +18,8 @@ struct Options {
     long maxPlays = 500;        // demo plays before the stand-in stops like an interrupted game
     long demoFrames = 1260;     // frames of every demo
     std::map<int, std::pair<int, int>> wrongModes;  // mode -> reported width, height
+    std::map<std::pair<int, int>, std::pair<int, int>> wrongSizes;  // custom size -> reported size
+    std::string glRenderer;     // printed as GL_RENDERER (with GL_VENDOR, GL_VERSION) at video starts; empty: none
     bool echo = false;          // copy the console to standard output
     bool help = false;
     std::vector<std::string> startCommands;  // "+exec x.cfg" -> "exec x.cfg"

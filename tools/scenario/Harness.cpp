@@ -8,9 +8,61 @@
 #include "platform/ProgramStart.h"
 #include "tools/scenario/ScriptReader.h"
 #include "tools/scenario/ShowControl.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
+
+#include <cstdio>
+#include <optional>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace dv {
+
+namespace {
+
+// Sends this process's standard output and error (which a started game
+// inherits) to a log file while it lives, and puts them back afterwards.
+class GameOutputRedirect {
+public:
+    explicit GameOutputRedirect(const std::string& path) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+#ifndef _WIN32
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd < 0) return;
+        savedOut_ = ::dup(1);
+        savedErr_ = ::dup(2);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::close(fd);
+        ok_ = true;
+#else
+        (void)path;
+#endif
+    }
+    ~GameOutputRedirect() {
+#ifndef _WIN32
+        if (!ok_) return;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(savedOut_, 1);
+        ::dup2(savedErr_, 2);
+        ::close(savedOut_);
+        ::close(savedErr_);
+#endif
+    }
+    GameOutputRedirect(const GameOutputRedirect&) = delete;
+    GameOutputRedirect& operator=(const GameOutputRedirect&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    int savedOut_ = -1;
+    int savedErr_ = -1;
+    bool ok_ = false;
+};
+
+} // namespace
 
 void need(const Harness::Words& w, std::size_t n, const char* usage) {
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
@@ -36,14 +88,14 @@ Harness::Harness(const GameProfile& profile, std::ostream& out)
 
 Harness::~Harness() = default;
 
-Form1& Harness::form() {
+MainWindow& Harness::form() {
     if (!form_) throw ScriptError("no instance is running");
     return *form_;
 }
 
 void Harness::startInstance() {
     if (form_) throw ScriptError("an instance is already running");
-    form_ = std::make_unique<Form1>(profile_, platform_, withTrailingSep(programFolder));
+    form_ = std::make_unique<MainWindow>(profile_, platform_, withTrailingSep(programFolder));
     endedPrinted_ = false;
     form_->setOnClosed([this] {
         if (!endedPrinted_) {
@@ -57,7 +109,7 @@ void Harness::startInstance() {
 }
 
 void Harness::endInstance() {
-    Form1& f = form();
+    MainWindow& f = form();
     if (!f.ended()) f.closeAll();
     dropEnded();
 }
@@ -105,10 +157,19 @@ void Harness::addCoreCommands() {
     add("registry", reg(RegistryValue::Kind::String));
     add("registry-dword", reg(RegistryValue::Kind::Number));
     add("registry-other", reg(RegistryValue::Kind::Other));
+    add("system-root", [this](const Words& w) {
+        need(w, 2, "system-root FOLDER");
+        platform_.setSystemRoot(w[1]);
+    });
     add("other-instance", [this](const Words& w) {
         need(w, 2, "other-instance yes|no");
         if (w[1] != "yes" && w[1] != "no") throw ScriptError("other-instance takes yes or no");
         platform_.setOtherInstance(w[1] == "yes");
+    });
+    add("desktop-opens", [this](const Words& w) {
+        need(w, 2, "desktop-opens yes|no");
+        if (w[1] != "yes" && w[1] != "no") throw ScriptError("desktop-opens takes yes or no");
+        platform_.setDesktopOpens(w[1] == "yes");
     });
     add("clock", [this](const Words& w) {
         need(w, 2, "clock \"YYYY-MM-DD HH:MM:SS\"");
@@ -152,7 +213,7 @@ void Harness::addCoreCommands() {
     add("set", [this](const Words& w) {
         need(w, 3, "set CONTROL VALUE");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         switch (f.kind(w[1])) {
         case ControlKind::CheckBox:
@@ -178,7 +239,7 @@ void Harness::addCoreCommands() {
     add("type", [this](const Words& w) {
         need(w, 3, "type CONTROL TEXT");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (f.kind(w[1]) != ControlKind::TextBox) throw ScriptError("control " + w[1] + " is not a text box");
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         for (char c : w[2])
@@ -188,7 +249,7 @@ void Harness::addCoreCommands() {
     add("select", [this](const Words& w) {
         need(w, 3, "select CONTROL ITEM");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         ControlKind k = f.kind(w[1]);
         if (k != ControlKind::List && k != ControlKind::DropDown)
             throw ScriptError("control " + w[1] + " is not a list");
@@ -211,7 +272,7 @@ void Harness::addCoreCommands() {
     add("click", [this](const Words& w) {
         need(w, 2, "click CONTROL");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (!f.enabled(w[1])) throw ScriptError("control " + w[1] + " is disabled");
         f.click(w[1]);
         afterAction();
@@ -219,7 +280,7 @@ void Harness::addCoreCommands() {
     add("tab", [this](const Words& w) {
         need(w, 3, "tab CONTROL N");
         checkControl(w[1]);
-        Form1& f = form();
+        MainWindow& f = form();
         if (f.kind(w[1]) != ControlKind::TabStrip) throw ScriptError("control " + w[1] + " is not a tab strip");
         if (!f.chooseTab(w[1], toInt(w[2]))) throw ScriptError("no tab " + w[2] + " on " + w[1]);
         afterAction();
@@ -230,9 +291,9 @@ void Harness::addCoreCommands() {
         event(showControl(form(), w[1]));
     });
     add("run-game", [this](const Words& w) {
-        if (w.size() > 2) throw ScriptError("usage: run-game [SECONDS]");
+        if (w.size() > 3) throw ScriptError("usage: run-game [SECONDS [LOGFILE]]");
         double limit = 120;
-        if (w.size() == 2) {
+        if (w.size() >= 2) {
             try {
                 limit = std::stod(w[1]);
             } catch (const std::logic_error&) {
@@ -242,10 +303,24 @@ void Harness::addCoreCommands() {
         if (!platform_.hasStarted()) throw ScriptError("no program has been started");
         int code = 0;
         bool timedOut = false;
-        bool ok = runAndWait(platform_.lastCommand(), platform_.lastFolder(), limit, code, timedOut);
+        bool ok = false;
+        {
+            // With LOGFILE the game's console goes there, not into the transcript.
+            std::optional<GameOutputRedirect> redirect;
+            if (w.size() == 3) {
+                redirect.emplace(w[2]);
+                if (!redirect->ok()) throw ScriptError("cannot write the game's log " + w[2]);
+            }
+            ok = runAndWait(platform_.lastCommand(), platform_.lastFolder(), limit, code, timedOut);
+        }
         if (timedOut) throw ScriptError("game timed out");
         if (!ok) throw ScriptError("the program could not be started: " + platform_.lastCommand());
         event("game-ended code=" + std::to_string(code));
+        // A game the program watches has ended for it too.
+        if (auto game = platform_.watchedGame()) {
+            game->running = false;
+            game->exitCode = code;
+        }
     });
 }
 

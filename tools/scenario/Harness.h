@@ -15,7 +15,7 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 
 class Harness {
 public:
@@ -32,7 +32,7 @@ public:
 
     // For the commands.
     ScriptedPlatform& platform() { return platform_; }
-    Form1& form();                      // the running instance; a script error when none
+    MainWindow& form();                      // the running instance; a script error when none
     bool running() const { return form_ != nullptr; }
     void startInstance();
     void endInstance();                 // the user closes the window
@@ -49,13 +49,15 @@ private:
     const GameProfile& profile_;
     std::ostream& out_;
     ScriptedPlatform platform_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::map<std::string, Command> commands_;
     bool endedPrinted_ = false;
 };
 
 // Adds commands that belong to later features (comparison view and the like).
 void addExtraCommands(Harness& h);
+// The commands that drive a watched benchmark: the clock, the game's files, its end.
+void addWatchCommands(Harness& h);
 
 // Word checks for the command tables, failing with a ScriptError: exactly `n`
 // words (the message shows `usage`), and a word that is a whole number.

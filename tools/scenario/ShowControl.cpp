@@ -1,11 +1,11 @@
 #include "tools/scenario/ShowControl.h"
 
 #include "platform/scripted/ScriptedPlatform.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 
-std::string showControl(Form1& f, const std::string& name) {
+std::string showControl(MainWindow& f, const std::string& name) {
     std::string line = "state " + name;
     auto flags = [&] {
         return std::string(" enabled=") + (f.enabled(name) ? "1" : "0") + " visible=" + (f.visible(name) ? "1" : "0");

@@ -4,9 +4,9 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 
 // The transcript line of `show NAME`: "state NAME key=value ...".
-std::string showControl(Form1& form, const std::string& name);
+std::string showControl(MainWindow& form, const std::string& name);
 
 } // namespace dv

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/Builder.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 
@@ -118,11 +118,32 @@ QWidget* miscPage(Builder& b) {
                           "When the benchmark results are done they will start over (and over) again.  Results will "
                           "still be generated and the demo runs won't stop until you interrupt Quake3"));
     ll->addWidget(b.check("opt_txtdumps", "Engine saves console dumps only as .txt (ioquake3, OpenArena, iortcw)"));
+    ll->addWidget(b.check("opt_watch", "Stay open and watch the benchmark",
+                          "Druvalo stays open while the game plays: it shows the play now running, the time left "
+                          "and a Stop button, and generates the results when the game quits."));
+    auto* stuck = new QHBoxLayout;
+    stuck->addWidget(b.label("Label_watch_minutes", "Ask whether the game is stuck after this many minutes "
+                                                     "without a new console dump:"));
+    QLineEdit* minutes = b.choiceText("opt_watch_minutes", true,
+                                      "At least this long, and longer than the longest play seen so far "
+                                      "(twice its time).");
+    minutes->setMaximumWidth(40);
+    stuck->addWidget(minutes);
+    stuck->addStretch(1);
+    ll->addLayout(stuck);
+    ll->addWidget(b.check("opt_wide", "With .txt dumps, also run these screen sizes after the others:",
+                          "Current engines take any size (r_mode -1 with r_customwidth and r_customheight).  "
+                          "Each size runs after the checked resolutions, in every checked preset."));
+    ll->addWidget(b.choiceText("opt_widelist", true,
+                               "Widths and heights as WIDTHxHEIGHT, separated by commas, for example "
+                               "1280x720, 1920x1080, 2560x1440, 3840x2160 (at most eight sizes)."));
     grid->addWidget(loop, 1, 0);
 
     auto* maintenance = new QVBoxLayout;
     QPushButton* remove = b.button("removedvlfiles", "      Remove all Druvalo Files          From Q3 Directory");
     remove->setMinimumHeight(34);
+    // Room on both sides of the caption.
+    remove->setMinimumWidth(remove->fontMetrics().horizontalAdvance(remove->text()) + 32);
     maintenance->addWidget(remove);
     QPushButton* restore =
         b.button("restoreconfig", "Restore 'Q3config.cfg' from backup", "Take your Q3config backup file and restore it.");

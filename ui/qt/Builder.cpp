@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 #include "settings/Choices.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 

@@ -18,11 +18,11 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 
 class Builder {
 public:
-    explicit Builder(Form1& form) : form_(form) {}
+    explicit Builder(MainWindow& form) : form_(form) {}
 
     // The choice controls take their start value (and an option its group)
     // from the choice catalogue, settings/Choices.h.
@@ -45,10 +45,10 @@ public:
     QGroupBox* frame(const std::string& name, const std::string& caption);
     QTabWidget* tabs(const std::string& name);
 
-    Form1& form() { return form_; }
+    MainWindow& form() { return form_; }
 
 private:
-    Form1& form_;
+    MainWindow& form_;
 };
 
 // Builds the tabs of the window (one function a tab).

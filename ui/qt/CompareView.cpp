@@ -1,7 +1,7 @@
 #include "ui/qt/CompareView.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -16,13 +16,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "platform/Paths.h"
-#include "results/RawDataArchive.h"
+#include "results/ComparisonChoices.h"
 
 namespace dv {
 
@@ -30,54 +31,69 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string displayName(const std::string& path) {
-    std::string n = fileNameOf(path);
-    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".csv") == 0) n.resize(n.size() - 4);
-    return n;
-}
-
 // Which sides of a row are noisy: "A, B", "A", "B" or "".
 std::string noisySides(const ComparisonRow& r) {
     if (r.noisyA && r.noisyB) return "A, B";
     return r.noisyA ? "A" : r.noisyB ? "B" : "";
 }
 
-// "High 640x480", then the difference and which side is noisy, on the lines
-// below it.
+// "High 640x480   +5.33%", then which side is noisy: one line beside the
+// row's bars, never shortened.
 QString categoryLabel(const ComparisonRow& r) {
-    QString label = q(r.preset + "<br>" + r.resolution);
-    label += "<br><b>" + (r.diff.empty() ? QString("-") : q(r.diff)) + "</b>";
+    QString label = q(r.preset + " " + r.resolution + "   " + (r.diff.empty() ? std::string("-") : r.diff));
     std::string noisy = noisySides(r);
-    if (!noisy.empty()) label += "<br><font color=\"#c00000\">noisy: " + q(noisy) + "</font>";
+    if (!noisy.empty()) label += q("   noisy " + noisy);
     return label;
 }
 
+// Room per row: two bars with their values, and the gap to the next row.
+constexpr int kRowHeight = 34;
+// Title, legend and the value axis.
+constexpr int kChartFrame = 150;
+
 } // namespace
 
-CompareView::CompareView(const std::string& resultsFolder, QWidget* parent) : QDialog(parent) {
+int CompareView::chartHeightFor(std::size_t rows, int minimum) {
+    return std::max(minimum, kChartFrame + static_cast<int>(rows) * kRowHeight);
+}
+
+CompareView::CompareView(const std::string& resultsFolder, const std::string& edition, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("CompareView");
     setWindowTitle("Compare Results");
-    resize(900, 640);
-    choices_ = archivedRawDataFiles(resultsFolder);
+    resize(1000, 760);
+    const std::vector<ResultChoice> offered = comparableResults(resultsFolder, edition);
+    for (const auto& c : offered) choices_.push_back(c.path);
 
     auto* layout = new QVBoxLayout(this);
     auto* pickers = new QHBoxLayout;
     pickA_ = new QComboBox;
     pickB_ = new QComboBox;
-    for (QComboBox* box : {pickA_, pickB_})
-        for (const auto& path : choices_) box->addItem(q(fileNameOf(path)), q(path));
+    for (QComboBox* box : {pickA_, pickB_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (const auto& c : offered) box->addItem(q(c.label), q(c.path));
+    }
     // The newest result against the one before it.
-    if (choices_.size() > 1) pickA_->setCurrentIndex(1);
+    const DefaultPair pair = defaultPair(offered);
+    if (pair.a >= 0) {
+        pickA_->setCurrentIndex(pair.a);
+        pickB_->setCurrentIndex(pair.b);
+    }
     pickers->addWidget(new QLabel("A:"));
     pickers->addWidget(pickA_, 1);
     pickers->addWidget(new QLabel("B:"));
     pickers->addWidget(pickB_, 1);
     layout->addLayout(pickers);
 
+    // The chart grows with its rows; the area scrolls when they do not fit.
     chartView_ = new QChartView;
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(320);
-    layout->addWidget(chartView_, 3);
+    chartScroll_ = new QScrollArea;
+    chartScroll_->setWidgetResizable(true);
+    chartScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chartScroll_->setWidget(chartView_);
+    chartScroll_->setMinimumHeight(320);
+    layout->addWidget(chartScroll_, 3);
 
     table_ = new QTableWidget(0, 6);
     table_->setHorizontalHeaderLabels({"Preset", "Resolution", "FPS A", "FPS B", "B vs A", "Noisy (CV >= 3%)"});
@@ -105,7 +121,7 @@ CompareView::CompareView(const std::string& resultsFolder, QWidget* parent) : QD
         comparePicked();
     } else {
         showFigures(false);
-        status_->setText("There are no raw-data files to compare.");
+        status_->setText("There are no results of this game with figures to compare.");
     }
 }
 
@@ -115,8 +131,9 @@ void CompareView::comparePicked() {
 
 bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     rows_.clear();
-    nameA_ = displayName(pathA);
-    nameB_ = displayName(pathB);
+    systemLines_.clear();
+    nameA_ = resultLabel(pathA);
+    nameB_ = resultLabel(pathB);
     for (auto [box, path] : {std::pair{pickA_, pathA}, std::pair{pickB_, pathB}}) {
         int i = box->findData(q(path));
         if (i >= 0) box->setCurrentIndex(i);
@@ -132,6 +149,9 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
     QString note = "B against A in percent. Noisy: the runs of a row vary by 3 % or more "
                    "(coefficient of variation, sample standard deviation).";
     if (a.edition != b.edition) note = q("Note: A is from " + a.edition + ", B from " + b.edition + ". ") + note;
+    // What each side ran on, when the raw data recorded it.
+    systemLines_ = systemNotes(a, b);
+    for (const std::string& line : systemLines_) note += "\n" + q(line);
     status_->setText(note);
     showFigures(true);
     return true;
@@ -141,6 +161,7 @@ void CompareView::showFigures(bool ok) {
     if (!ok) rows_.clear();
     chartStale_ = true;
     if (isVisible()) drawChart();
+    chartView_->setMinimumHeight(chartHeightFor(rows_.size(), 300));
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
@@ -169,36 +190,43 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
     chart->setTitle(q("Frames per second: A " + nameA + " / B " + nameB));
     auto* setA = new QBarSet(q("A " + nameA));
     auto* setB = new QBarSet(q("B " + nameB));
+    setA->setColor(QColor(0x4f, 0x81, 0xbd));
+    setB->setColor(QColor(0xf7, 0x96, 0x46));
+    // A horizontal chart draws its first category at the bottom: the rows go
+    // in from the last, so they read from the top in the table's order. Each
+    // bar's value sits at its end on the bar's own line, so no two meet.
     QStringList categories;
     double top = 0;
-    for (const auto& r : rows) {
-        *setA << r.valueA;
-        *setB << r.valueB;
-        top = std::max({top, r.valueA, r.valueB});
-        QString label = categoryLabel(r);
-        // Categories must differ; a repeated row gets its position added.
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        *setA << r->valueA;
+        *setB << r->valueB;
+        top = std::max({top, r->valueA, r->valueB});
+        QString label = categoryLabel(*r);
+        // Categories must differ; a repeated row gets a blank added.
         while (categories.contains(label)) label += " ";
         categories << label;
     }
     setA->setLabelColor(Qt::black);
     setB->setLabelColor(Qt::black);
-    auto* series = new QBarSeries;
+    auto* series = new QHorizontalBarSeries;
     series->append(setA);
     series->append(setB);
+    series->setBarWidth(0.8);
     series->setLabelsVisible(true);
     series->setLabelsFormat("@value");
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.15 : 1);
-    y->applyNiceNumbers();
-    y->setTitleText("fps");
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    chart->addAxis(names, Qt::AlignLeft);
+    series->attachAxis(names);
+    auto* fps = new QValueAxis;
+    // Room right of the longest bar for its value.
+    fps->setRange(0, top > 0 ? top * 1.15 : 1);
+    fps->applyNiceNumbers();
+    fps->setTitleText("fps");
+    chart->addAxis(fps, Qt::AlignBottom);
+    series->attachAxis(fps);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
@@ -247,9 +275,10 @@ void CompareView::onSavePicture() {
                                                 "PNG picture (*.png)");
     if (path.isEmpty()) return;
     if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
-    QSize size = chartView_->size();
+    // As wide as on screen, as tall as every row needs.
+    const int width = std::max(chartView_->width(), 800);
     std::string error;
-    if (!savePicture(path.toStdString(), size.width(), size.height(), error))
+    if (!savePicture(path.toStdString(), width, chartHeightFor(rows_.size(), 500), error))
         QMessageBox::warning(this, windowTitle(), q("The picture was not saved: " + error + "."));
 }
 

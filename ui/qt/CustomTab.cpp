@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/Builder.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 

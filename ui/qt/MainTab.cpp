@@ -9,7 +9,7 @@
 
 #include "settings/Choices.h"
 #include "ui/qt/Builder.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 

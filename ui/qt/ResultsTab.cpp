@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/Builder.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 namespace dv {
 
@@ -50,10 +50,18 @@ QGroupBox* excelFrame(Builder& b) {
     buttons->addWidget(back);
     l->addLayout(buttons);
 
+#ifdef _WIN32
     l->addWidget(b.label("ExcelWarning",
                          "Warning:   While this feature appears to work in all our testing, the rush of keystrokes "
                          "sent to Excel could have unpredictable results if an error occurs.",
                          true));
+#else
+    // No keystrokes are sent here: the results go into a workbook.
+    l->addWidget(b.label("ExcelWarning",
+                         "The results are written to a workbook (.xlsx) in \"User Results\" and opened in the "
+                         "spreadsheet program above (LibreOffice Calc, Gnumeric or Excel).",
+                         true));
+#endif
     l->addStretch(1);
     frame->setVisible(false);
     return frame;

@@ -2,7 +2,8 @@
 #
 # check_workbook BOOK EXPECTED_CSV: BOOK is an .xlsx package; when LibreOffice
 # is installed, it converts BOOK to CSV (text cells quoted, numbers bare) and
-# the result must equal EXPECTED_CSV. Without LibreOffice it says so and
+# the result (the values stored, not as the column formats show them) must
+# equal EXPECTED_CSV. Without LibreOffice it says so and
 # checks the package only.
 check_workbook() {
   book=$1 expected=$2
@@ -21,7 +22,7 @@ check_workbook() {
   profile=$BIN/office-profile
   timeout 120 flock "$profile.lock" timeout 60 "$office" --headless --norestore --nolockcheck \
     "-env:UserInstallation=file://$profile" \
-    --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true' --outdir "$out" "$book" >/dev/null 2>&1 ||
+    --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false' --outdir "$out" "$book" >/dev/null 2>&1 ||
     { echo "LibreOffice could not convert $book"; return 1; }
   csv=$out/$(basename "$book" .xlsx).csv
   diff -u "$expected" "$csv" || { echo "workbook cells differ from $expected"; return 1; }

@@ -7,3 +7,4 @@ for f in DVL_upper.cfg Dvl_mixed.cfg xdvl_inside.cfg autoexec.cfg dvl_folder/kee
 done
 [ "$(cat "$d/q3config.bak")" = "$(printf 'seta r_mode "6"\r')" ] || { echo "backup changed"; exit 1; }
 [ "$(cat "$d/q3config.cfg")" = "$(printf 'seta r_mode "3"\r')" ] || { echo "config changed"; exit 1; }
+[ -e "$d/dvl_backup_pending.ini" ] || { echo "the pending backup's mark was removed"; exit 1; }

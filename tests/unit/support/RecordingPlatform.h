@@ -41,8 +41,16 @@ public:
         started.push_back(commandLine + " @ " + folder);
         return startResult;
     }
-    void shellOpen(const std::string& address) override { opened.push_back(address); }
+    bool shellOpen(const std::string& address) override {
+        opened.push_back(address);
+        return shellOpenResult;
+    }
+    void showText(const std::string& title, const std::string& path, const std::string& text) override {
+        viewed.push_back({title, path, text});
+    }
     void sendKeys(const std::string& keys, bool wait) override { keystrokes.push_back({keys, wait}); }
+    MachineInfo machine() override { return machineInfo; }
+    std::string systemRoot() override { return root; }
 
     std::vector<MessageSpec> messages;
     std::deque<Answer> answers;
@@ -51,11 +59,18 @@ public:
     std::vector<std::string> fileDialogs;
     std::deque<std::string> files;
     RegistryValue registry;
+    std::string root;  // where installed games are looked for; none when empty
     DateTime clock;
+    MachineInfo machineInfo{"Test CPU", 2, 4096, "Test OS"};
     bool otherInstance = false;
     std::vector<std::string> started;
     bool startResult = true;
     std::vector<std::string> opened;
+    bool shellOpenResult = true;
+    struct Viewed {
+        std::string title, path, text;
+    };
+    std::vector<Viewed> viewed;
     std::vector<std::pair<std::string, bool>> keystrokes;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/QtPlatform.h"
 #include "profile/GameProfile.h"
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/ShownNotice.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const dv::GameProfile* profile = dv::profileById(DRUVALO_EDITION);
     dv::QtPlatform platform;
     std::string folder = dv::withTrailingSep(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
-    dv::Form1 window(*profile, platform, folder);
+    dv::MainWindow window(*profile, platform, folder);
     platform.setOwner(&window);
     bool closed = false;
     window.setOnClosed([&closed] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -18,14 +19,15 @@
 
 class QWidget;
 class QLayout;
+class QProgressBar;
 
 namespace dv {
 
-class Form1 : public QMainWindow, public FormView {
+class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
-    Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder);
-    ~Form1() override;
+    MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder);
+    ~MainWindow() override;
 
     // Runs the load sequence. Returns false when the program ended during it.
     bool load();
@@ -77,6 +79,8 @@ public:
         std::string group;  // option buttons: the frame that groups them
     };
     void registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group = {});
+    // Runs the command bound to the control's event, when it has one.
+    void fire(const std::string& name, Event event);
     // Runs a command; after the program has ended only the start-up runs.
     void runCommand(const Command& command, bool atStartUp = false);
 
@@ -88,6 +92,7 @@ private:
     void buildWindow();
     const Control& control(const std::string& name) const;
     void selectOption(const std::string& name);
+    void showWatchPanel(std::optional<int> percent);
 
     std::unique_ptr<App> app_;
     std::map<std::string, Control> controls_;
@@ -97,6 +102,8 @@ private:
     std::optional<std::string> abort_;
     int depth_ = 0;
     bool closing_ = false;
+    QProgressBar* watchBar_ = nullptr;
+    QSize sizeBeforeWatch_;
 };
 
 // Thrown for a control name the window does not have.

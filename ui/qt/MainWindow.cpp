@@ -1,4 +1,4 @@
-#include "ui/qt/Form1.h"
+#include "ui/qt/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -30,6 +31,25 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
+// List entries are file names as the file system gave them, which need not
+// be UTF-8 (an old Windows install may hold Latin-1 names). The entry keeps
+// those bytes, which the program reads back and writes into the game's
+// scripts unchanged; only what is shown is decoded, as Latin-1 when the
+// bytes are no UTF-8.
+QListWidgetItem* listEntry(const std::string& bytes) {
+    QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString shown = QString::fromUtf8(raw);
+    if (shown.toUtf8() != raw) shown = QString::fromLatin1(raw);
+    auto* entry = new QListWidgetItem(shown);
+    entry->setData(Qt::UserRole, raw);
+    return entry;
+}
+
+std::string entryBytes(const QListWidgetItem* entry) {
+    QByteArray raw = entry->data(Qt::UserRole).toByteArray();
+    return std::string(raw.constData(), static_cast<std::size_t>(raw.size()));
+}
+
 // Text boxes that take digits and the backspace key only: how many digits
 // (0 for every other box).
 int digitLimit(const std::string& name) {
@@ -39,21 +59,43 @@ int digitLimit(const std::string& name) {
 
 } // namespace
 
-Form1::Form1(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
+MainWindow::MainWindow(const GameProfile& profile, Platform& platform, const std::string& programFolder) {
     app_ = std::make_unique<App>(profile, platform, *this, programFolder);
     app_->openCompareView = [this] {
-        auto* view = new CompareView(app_->resultsFolder(), this);
+        auto* view = new CompareView(app_->resultsFolder(), app_->profile.id, this);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
     };
+    app_->runAsCommand = [this](const Command& command) { runCommand(command); };
+    app_->showWatchPanel = [this](std::optional<int> percent) { showWatchPanel(percent); };
     setObjectName("Form1");
     setWindowTitle(q(profile.windowCaption));
     buildWindow();
 }
 
-Form1::~Form1() = default;
+void MainWindow::showWatchPanel(std::optional<int> percent) {
+    QWidget* panel = control("WatchFrame").widget;
+    auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
+    if (percent) {
+        watchBar_->setValue(*percent);
+        if (!panel->isHidden()) return;
+        // A small window while the game plays: the panel instead of the tabs.
+        sizeBeforeWatch_ = size();
+        tabs->hide();
+        panel->show();
+        adjustSize();
+        return;
+    }
+    if (panel->isHidden()) return;
+    panel->hide();
+    tabs->show();
+    tabs->setCurrentIndex(2);  // Compile Results, where the report shows
+    resize(sizeBeforeWatch_);
+}
 
-void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group) {
+MainWindow::~MainWindow() = default;
+
+void MainWindow::registerControl(const std::string& name, ControlKind kind, QWidget* w, const std::string& group) {
     w->setObjectName(q(name));
     controls_[name] = Control{kind, w, group};
     names_[w] = name;
@@ -72,24 +114,17 @@ void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* 
                 [this, name] { selectOption(name); });
         break;
     case ControlKind::Slider:
-        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Change)) runCommand(*c);
-        });
+        connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, name] { fire(name, Event::Change); });
         break;
     case ControlKind::List:
-        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::DropDown:
-        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QComboBox*>(w), qOverload<int>(&QComboBox::activated), this,
+                [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TabStrip:
-        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
-        });
+        connect(static_cast<QTabWidget*>(w), &QTabWidget::tabBarClicked, this, [this, name] { fire(name, Event::Click); });
         break;
     case ControlKind::TextBox:
         if (digitLimit(name) > 0) w->installEventFilter(this);
@@ -99,7 +134,7 @@ void Form1::registerControl(const std::string& name, ControlKind kind, QWidget* 
     }
 }
 
-void Form1::buildWindow() {
+void MainWindow::buildWindow() {
     controls_["Form1"] = Control{ControlKind::Window, this, {}};
     names_[this] = "Form1";
     order_.push_back("Form1");
@@ -107,6 +142,25 @@ void Form1::buildWindow() {
     Builder b(*this);
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
+
+    // The watch panel, shown in place of the tabs while a watched benchmark runs.
+    QGroupBox* watch = b.frame("WatchFrame", "Benchmark running");
+    auto* wl = new QVBoxLayout(watch);
+    wl->addWidget(b.label("WatchPlay", ""));
+    watchBar_ = new QProgressBar;
+    watchBar_->setRange(0, 100);
+    watchBar_->setValue(0);
+    wl->addWidget(watchBar_);
+    wl->addWidget(b.label("WatchDone", ""));
+    wl->addWidget(b.label("WatchElapsed", ""));
+    wl->addWidget(b.label("WatchLeft", ""));
+    auto* stopRow = new QHBoxLayout;
+    stopRow->addStretch(1);
+    stopRow->addWidget(b.button("WatchStop", "Stop", "Ends the game and generates the results of what was found."));
+    wl->addLayout(stopRow);
+    watch->setMinimumWidth(420);
+    watch->hide();
+    outer->addWidget(watch);
 
     QTabWidget* tabs = b.tabs("SSTab1");
     const char* captions[] = {"MAIN", "Custom Config", "Compile Results", "Advanced", "About / Help"};
@@ -139,12 +193,16 @@ void Form1::buildWindow() {
     setCentralWidget(central);
 }
 
-bool Form1::load() {
+bool MainWindow::load() {
     runCommand(startUp, true);
     return !app_->ended;
 }
 
-void Form1::runCommand(const Command& command, bool atStartUp) {
+void MainWindow::fire(const std::string& name, Event event) {
+    if (const Command* c = commandFor(name, event)) runCommand(*c);
+}
+
+void MainWindow::runCommand(const Command& command, bool atStartUp) {
     if (app_->ended && !atStartUp) return;
     if (depth_ > 0) {
         command(*app_);
@@ -159,34 +217,34 @@ void Form1::runCommand(const Command& command, bool atStartUp) {
     --depth_;
 }
 
-std::optional<std::string> Form1::takeAbort() {
+std::optional<std::string> MainWindow::takeAbort() {
     auto a = abort_;
     abort_.reset();
     return a;
 }
 
-const Form1::Control& Form1::control(const std::string& name) const {
+const MainWindow::Control& MainWindow::control(const std::string& name) const {
     auto it = controls_.find(name);
     if (it == controls_.end()) throw UnknownControl{name};
     return it->second;
 }
 
-QWidget* Form1::widget(const std::string& name) const {
+QWidget* MainWindow::widget(const std::string& name) const {
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second.widget;
 }
 
-bool Form1::has(const std::string& name) const { return controls_.count(name) != 0; }
+bool MainWindow::has(const std::string& name) const { return controls_.count(name) != 0; }
 
-ControlKind Form1::kind(const std::string& name) const { return control(name).kind; }
+ControlKind MainWindow::kind(const std::string& name) const { return control(name).kind; }
 
-void Form1::sliderRange(const std::string& name, int& min, int& max) const {
+void MainWindow::sliderRange(const std::string& name, int& min, int& max) const {
     auto* w = static_cast<QScrollBar*>(control(name).widget);
     min = w->minimum();
     max = w->maximum();
 }
 
-bool Form1::click(const std::string& name) {
+bool MainWindow::click(const std::string& name) {
     const Control& c = control(name);
     if (!c.widget->isEnabled()) return false;
     if (c.kind == ControlKind::Option) {
@@ -197,27 +255,27 @@ bool Form1::click(const std::string& name) {
         setValue(name, value(name) ? 0 : 1);
         return true;
     }
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::select(const std::string& name, int index) {
+bool MainWindow::select(const std::string& name, int index) {
     if (index < 0 || index >= itemCount(name)) return false;  // itemCount throws for an unknown name
     setSelectedIndex(name, index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::chooseTab(const std::string& name, int index) {
+bool MainWindow::chooseTab(const std::string& name, int index) {
     const Control& c = control(name);
     auto* t = static_cast<QTabWidget*>(c.widget);
     if (index < 0 || index >= t->count()) return false;
     t->setCurrentIndex(index);
-    if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+    fire(name, Event::Click);
     return true;
 }
 
-bool Form1::typeKey(const std::string& name, char key) {
+bool MainWindow::typeKey(const std::string& name, char key) {
     const Control& c = control(name);
     auto* edit = qobject_cast<QLineEdit*>(c.widget);
     if (!edit) return false;
@@ -235,14 +293,14 @@ bool Form1::typeKey(const std::string& name, char key) {
     return true;
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto it = names_.find(watched);
     if (it != names_.end()) {
         const std::string& name = it->second;
         const Control& c = controls_.at(name);
         if ((c.kind == ControlKind::Label || c.kind == ControlKind::Picture) &&
             event->type() == QEvent::MouseButtonRelease) {
-            if (const Command* c = commandFor(name, Event::Click)) runCommand(*c);
+            fire(name, Event::Click);
             return true;
         }
         if (c.kind == ControlKind::TextBox && event->type() == QEvent::KeyPress) {
@@ -267,7 +325,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!app_->ended) {
         app_->ended = true;
         if (onClosed_) onClosed_();
@@ -275,7 +333,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::closeAll() {
+void MainWindow::closeAll() {
     if (closing_) return;
     closing_ = true;
     app_->ended = true;
@@ -283,11 +341,11 @@ void Form1::closeAll() {
     if (onClosed_) onClosed_();
 }
 
-void Form1::selectOption(const std::string& name) {
+void MainWindow::selectOption(const std::string& name) {
     setValue(name, 1);
 }
 
-std::string Form1::text(const std::string& name) const {
+std::string MainWindow::text(const std::string& name) const {
     const Control& c = control(name);
     QWidget* w = c.widget;
     switch (c.kind) {
@@ -302,7 +360,7 @@ std::string Form1::text(const std::string& name) const {
     case ControlKind::List: {
         auto* l = static_cast<QListWidget*>(w);
         auto* item = l->currentItem();
-        return item && item->isSelected() ? s(item->text()) : std::string();
+        return item && item->isSelected() ? entryBytes(item) : std::string();
     }
     case ControlKind::DropDown: return s(static_cast<QComboBox*>(w)->currentText());
     case ControlKind::Label:
@@ -317,7 +375,7 @@ std::string Form1::text(const std::string& name) const {
     return {};
 }
 
-void Form1::setText(const std::string& name, const std::string& text) {
+void MainWindow::setText(const std::string& name, const std::string& text) {
     const Control& c = control(name);
     QWidget* w = c.widget;
     switch (c.kind) {
@@ -335,7 +393,7 @@ void Form1::setText(const std::string& name, const std::string& text) {
     case ControlKind::List: {
         auto* l = static_cast<QListWidget*>(w);
         for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text() == q(text)) {
+            if (entryBytes(l->item(i)) == text) {
                 l->setCurrentRow(i);
                 l->item(i)->setSelected(true);
                 break;
@@ -360,7 +418,7 @@ void Form1::setText(const std::string& name, const std::string& text) {
     }
 }
 
-int Form1::value(const std::string& name) const {
+int MainWindow::value(const std::string& name) const {
     const Control& c = control(name);
     switch (c.kind) {
     case ControlKind::CheckBox:
@@ -370,7 +428,7 @@ int Form1::value(const std::string& name) const {
     }
 }
 
-void Form1::setValue(const std::string& name, int v) {
+void MainWindow::setValue(const std::string& name, int v) {
     const Control& c = control(name);
     switch (c.kind) {
     case ControlKind::CheckBox: static_cast<QAbstractButton*>(c.widget)->setChecked(v != 0); break;
@@ -393,12 +451,12 @@ void Form1::setValue(const std::string& name, int v) {
     }
 }
 
-bool Form1::enabled(const std::string& name) const { return control(name).widget->isEnabled(); }
-void Form1::setEnabled(const std::string& name, bool on) { control(name).widget->setEnabled(on); }
-bool Form1::visible(const std::string& name) const { return !control(name).widget->isHidden(); }
-void Form1::setVisible(const std::string& name, bool on) { control(name).widget->setVisible(on); }
+bool MainWindow::enabled(const std::string& name) const { return control(name).widget->isEnabled(); }
+void MainWindow::setEnabled(const std::string& name, bool on) { control(name).widget->setEnabled(on); }
+bool MainWindow::visible(const std::string& name) const { return !control(name).widget->isHidden(); }
+void MainWindow::setVisible(const std::string& name, bool on) { control(name).widget->setVisible(on); }
 
-void Form1::clearItems(const std::string& name) {
+void MainWindow::clearItems(const std::string& name) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->clear();
     if (c.kind == ControlKind::DropDown) {
@@ -408,9 +466,9 @@ void Form1::clearItems(const std::string& name) {
     }
 }
 
-void Form1::addItem(const std::string& name, const std::string& item) {
+void MainWindow::addItem(const std::string& name, const std::string& item) {
     const Control& c = control(name);
-    if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(q(item));
+    if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(listEntry(item));
     if (c.kind == ControlKind::DropDown) {
         auto* cb = static_cast<QComboBox*>(c.widget);
         QString shown = cb->currentText();
@@ -421,7 +479,7 @@ void Form1::addItem(const std::string& name, const std::string& item) {
     }
 }
 
-void Form1::removeItem(const std::string& name, int index) {
+void MainWindow::removeItem(const std::string& name, int index) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) delete static_cast<QListWidget*>(c.widget)->takeItem(index);
     if (c.kind == ControlKind::DropDown) {
@@ -432,24 +490,24 @@ void Form1::removeItem(const std::string& name, int index) {
     }
 }
 
-int Form1::itemCount(const std::string& name) const {
+int MainWindow::itemCount(const std::string& name) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) return static_cast<QListWidget*>(c.widget)->count();
     if (c.kind == ControlKind::DropDown) return static_cast<QComboBox*>(c.widget)->count();
     return 0;
 }
 
-std::string Form1::item(const std::string& name, int index) const {
+std::string MainWindow::item(const std::string& name, int index) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* it = static_cast<QListWidget*>(c.widget)->item(index);
-        return it ? s(it->text()) : std::string();
+        return it ? entryBytes(it) : std::string();
     }
     if (c.kind == ControlKind::DropDown) return s(static_cast<QComboBox*>(c.widget)->itemText(index));
     return {};
 }
 
-int Form1::selectedIndex(const std::string& name) const {
+int MainWindow::selectedIndex(const std::string& name) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* l = static_cast<QListWidget*>(c.widget);
@@ -463,7 +521,7 @@ int Form1::selectedIndex(const std::string& name) const {
     return -1;
 }
 
-void Form1::setSelectedIndex(const std::string& name, int index) {
+void MainWindow::setSelectedIndex(const std::string& name, int index) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* l = static_cast<QListWidget*>(c.widget);

@@ -1,0 +1,5 @@
+mkdir -p "$GAME/baseq3/demos"
+touch "$GAME/quake3.exe" "$GAME/baseq3/pak7.pk3"
+printf '%s/\r\n' "$GAME" > "$APP/Q3_path.ini"
+cp "$dir/../../../dist/links.ini" "$APP/links.ini"
+printf 'Guide\r\nline two\r\nline three\r\n' > "$APP/Druvalo_Guide.txt"

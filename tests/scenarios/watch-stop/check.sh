@@ -1,0 +1,1 @@
+. "$dir/../../data/watch/check-restored.sh"

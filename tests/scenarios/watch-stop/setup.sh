@@ -1,0 +1,1 @@
+. "$dir/../../data/watch/fixture.sh"
