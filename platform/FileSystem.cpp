@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -200,21 +201,20 @@ bool FolderIndex::existsExact(const std::string& name) const {
 }
 
 bool readFile(const std::string& path, std::string& content) {
+    // The size tells an ordinary file too: a folder or a missing file has none.
+    const fs::path file = fsPath(path);
     std::error_code ec;
-    if (!fs::is_regular_file(fsPath(path), ec)) return false;
-    std::ifstream in(fsPath(path), std::ios::binary);
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return false;
+    std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     // One read into a buffer of the file's size; a file that grew since is
     // read on to its end, one that shrank is cut where the read ended.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) return false;
     std::string text;
     text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), size);
-    const std::streamsize got = in.gcount();
-    text.resize(static_cast<std::size_t>(got));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    text.resize(got);
     if (got == size) {
         char more[4096];
         while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, static_cast<std::size_t>(in.gcount()));

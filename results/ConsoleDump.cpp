@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -227,15 +228,12 @@ ConsoleDump parseConsoleDump(std::string_view text) {
 }
 
 bool readConsoleDumpFile(const std::string& path, ConsoleDump& out) {
+    // The size tells an ordinary file too: a folder or a missing file has none.
+    const std::filesystem::path file = fsPath(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fsPath(path), ec)) return false;
-    std::ifstream in(fsPath(path), std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) return false;
-    if (static_cast<unsigned long long>(size) > kLargestDumpBytes) {
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return false;
+    if (size > kLargestDumpBytes) {
         out = ConsoleDump{};
         out.refused = "it is " + std::to_string(size) + " bytes, larger than any console dump (" +
                       std::to_string(kLargestDumpBytes / (1024 * 1024)) + " MiB)";
@@ -245,7 +243,9 @@ bool readConsoleDumpFile(const std::string& path, ConsoleDump& out) {
     // longer one a block at a time, each block's whole lines parsed before
     // the next is read, so memory stays at a block and the bytes are still
     // in the cache while they are looked at.
-    std::size_t capacity = static_cast<std::size_t>(std::min<std::streamoff>(size, kBlock));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::size_t capacity = static_cast<std::size_t>(std::min<std::uintmax_t>(size, kBlock));
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t kept = 0;  // the start of a line that goes on in the next block
     DumpParser parser;
