@@ -10,7 +10,7 @@
 # measured command and its floor next to each other, their order alternating
 # from round to round. Each line gives the per-round ratio of CPU time (user +
 # system, whole processes) as median [min-max]. COPIES (environment, default
-# 8) sets how many game folders Generate Results and the export work on;
+# 16) sets how many game folders Generate Results and the export work on;
 # KEEP=1 keeps the work folder with every round's figures (fig.*).
 #
 # What it builds, in a temporary folder:
@@ -24,7 +24,7 @@
 # The measures and their floors:
 # - Generate Results (the scenario harness: start, the window painted, the
 #   click, end) on COPIES game
-#   folders (default 8) at once; its own cost is that minus the same starts
+#   folders at once; its own cost is that minus the same starts
 #   and ends without the click, against `cat` of every dump it reads;
 # - the same with the 1,000 files around the dumps, also against the first;
 # - the spreadsheet export on the same folders, the same way;
@@ -36,7 +36,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 BIN=$(cd "${1:-$here/../build}" && pwd)
 ROUNDS=${2:-7}
-COPIES=${COPIES:-8}
+COPIES=${COPIES:-16}
 for tool in druvalo-scenario gamesim dumpparse bench-measure bench-window app/druvalo; do
   [ -x "$BIN/$tool" ] || { echo "missing $BIN/$tool: build the project first"; exit 1; }
 done
