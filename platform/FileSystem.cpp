@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "platform/Paths.h"
 #include "platform/Utf8.h"
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -37,22 +43,108 @@ bool matchFrom(const std::string& p, std::size_t pi, const std::string& s, std::
     return si == s.size();
 }
 
-// NTFS orders names by their upper-case form.
-bool nameLess(const std::string& a, const std::string& b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(a[i])));
-        unsigned char cb = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(b[i])));
-        if (ca != cb) return ca < cb;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 } // namespace
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
     return matchFrom(pattern, 0, name, 0);
+}
+
+namespace {
+
+std::string foldedToUpper(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string foldedToLower(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+// NTFS orders names by their upper-case form, byte by byte; names that
+// differ by case alone by their own bytes.
+bool nameLess(const std::string& a, const std::string& b) {
+    const int byKey = foldedToUpper(a).compare(foldedToUpper(b));
+    return byKey != 0 ? byKey < 0 : a < b;
+}
+
+// Calls take(name) for each ordinary file of `folder` ("." when empty), a
+// link to one included; folders and hidden dot-files are left out. A missing
+// or unreadable folder has none.
+template <class Take>
+void forEachFile(const std::string& folder, Take take) {
+    const std::string dirPath = folder.empty() ? std::string(".") : folder;
+#ifdef _WIN32
+    std::error_code ec;
+    fs::directory_iterator it(fsPath(dirPath), ec);
+    if (ec) return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        std::string name = pathText(it->path().filename());
+        if (name.empty() || name[0] == '.') continue;
+        take(std::move(name));
+    }
+#else
+    // Read straight from the directory: its entries carry their type, so an
+    // ordinary file costs no call of its own (a link or an entry of unknown
+    // type is looked up to see what it leads to).
+    DIR* dir = opendir(dirPath.c_str());
+    if (!dir) return;
+    const std::string prefix = dirPath.back() == '/' ? dirPath : dirPath + '/';
+    std::string path;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '\0' || name[0] == '.') continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            path = prefix;
+            path += name;
+            struct stat st;
+            regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular) take(std::string(name));
+    }
+    closedir(dir);
+#endif
+}
+
+// The ordinary files of `folder` that `pattern` matches (all when it is
+// empty), in the order the folder gives them.
+std::vector<std::string> filesOf(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    forEachFile(folder, [&](std::string name) {
+        if (pattern.empty() || wildcardMatch(pattern, name)) names.push_back(std::move(name));
+    });
+    return names;
+}
+
+// A name holds a folder part when it has a separator.
+bool hasFolderPart(const std::string& name) {
+    return name.find_first_of(kSep == '/' ? "/" : "\\/") != std::string::npos;
+}
+
+} // namespace
+
+void sortByName(std::vector<std::string>& names) {
+    // Each name is folded once, not at every comparison, and the sort moves
+    // positions, not names.
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const auto& name : names) keys.push_back(foldedToUpper(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t i : order) sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
 }
 
 std::vector<std::string> listFiles(const std::string& pathWithPattern) {
@@ -66,19 +158,8 @@ std::vector<std::string> listFiles(const std::string& pathWithPattern) {
         pattern = pathWithPattern.substr(sep + 1);
     }
     if (pattern.empty()) pattern = "*";
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(fsPath(folder), ec);
-    if (ec) return names;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
-        std::string name = pathText(it->path().filename());
-        if (name.empty() || name[0] == '.') continue;
-        if (wildcardMatch(pattern, name)) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), nameLess);
+    std::vector<std::string> names = filesOf(folder, pattern);
+    sortByName(names);
     return names;
 }
 
@@ -88,32 +169,73 @@ bool existsExact(const std::string& folder, const std::string& name) {
     return !names.empty() && names.front() == name;
 }
 
+FolderIndex::FolderIndex(std::string folder) : folder_(std::move(folder)), names_(filesOf(folder_, {})) {
+    firstOfFolded_.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        auto [it, added] = firstOfFolded_.try_emplace(foldedToLower(names_[i]), i);
+        if (!added && nameLess(names_[i], names_[it->second])) it->second = i;
+    }
+}
+
+std::vector<std::string> FolderIndex::names() const {
+    std::vector<std::string> out = names_;
+    sortByName(out);
+    return out;
+}
+
+std::vector<std::string> FolderIndex::list(const std::string& pattern) const {
+    if (hasFolderPart(pattern)) return listFiles(folder_ + pattern);
+    std::vector<std::string> out;
+    for (const auto& name : names_)
+        if (pattern.empty() || wildcardMatch(pattern, name)) out.push_back(name);
+    sortByName(out);
+    return out;
+}
+
+bool FolderIndex::existsExact(const std::string& name) const {
+    // A listing of folder + name finds the names equal to it without regard
+    // to case; the first of them in name order must be `name` itself.
+    if (name.empty() || name.find_first_of("*?") != std::string::npos || hasFolderPart(name)) return false;
+    auto it = firstOfFolded_.find(foldedToLower(name));
+    return it != firstOfFolded_.end() && names_[it->second] == name;
+}
+
 bool readFile(const std::string& path, std::string& content) {
+    // The size tells an ordinary file too: a folder or a missing file has none.
+    const fs::path file = fsPath(path);
     std::error_code ec;
-    if (!fs::is_regular_file(fsPath(path), ec)) return false;
-    std::ifstream in(fsPath(path), std::ios::binary);
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return false;
+    std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // One read into a buffer of the file's size; a file that grew since is
+    // read on to its end, one that shrank is cut where the read ended.
+    std::string text;
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    text.resize(got);
+    if (got == size) {
+        char more[4096];
+        while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return false;
-    content = ss.str();
+    content = std::move(text);
     return true;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", from);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(from));
+            break;
         }
+        lines.push_back(text.substr(from, end - from));
+        from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (!cur.empty()) lines.push_back(cur);
     return lines;
 }
 

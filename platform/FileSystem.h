@@ -3,8 +3,10 @@
 // order), existence by exact name, and whole-file text reads and writes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FileFailure.h"
@@ -23,6 +25,41 @@ bool existsExact(const std::string& folder, const std::string& name);
 
 // Case-insensitive wildcard match (* and ?), as the Windows listing does.
 bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+// Sorts names into the listing's name order (see listFiles).
+void sortByName(std::vector<std::string>& names);
+
+// One listing of a folder, made when the index is built, that answers what
+// listFiles and existsExact answer for that folder without listing it again:
+// for a command that looks up many names in one folder. It does not see
+// files added or removed after it was built.
+class FolderIndex {
+public:
+    FolderIndex() = default;  // a folder without files
+
+    // Lists `folder` (a folder path with its trailing separator, as
+    // listFiles takes it). A missing folder gives an empty index.
+    explicit FolderIndex(std::string folder);
+
+    const std::string& folder() const { return folder_; }
+
+    // Every ordinary file, as listFiles(folder) returns them.
+    std::vector<std::string> names() const;
+
+    // listFiles(folder + pattern), for a pattern without a folder part.
+    std::vector<std::string> list(const std::string& pattern) const;
+
+    // existsExact(folder, name).
+    bool existsExact(const std::string& name) const;
+
+private:
+    std::string folder_;
+    std::vector<std::string> names_;  // in the order the folder gave them
+    // Each name folded to lower case -> the first, in name order, of the
+    // names that fold to it: what a listing of the folder + that name
+    // returns first.
+    std::unordered_map<std::string, std::size_t> firstOfFolded_;
+};
 
 // Reads a whole file. Returns false when it cannot be read.
 bool readFile(const std::string& path, std::string& content);

@@ -53,16 +53,23 @@ DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, in
     return table;
 }
 
-void readDumps(DumpTable& table, const std::string& dataPath) {
+void readDumps(DumpTable& table, const std::string& dataPath) { readDumps(table, FolderIndex(dataPath)); }
+
+void readDumps(DumpTable& table, const FolderIndex& dataFolder) {
     for (auto& preset : table.presets)
         for (auto& row : preset.rows)
-            for (auto& d : row.dumps) d.found = readConsoleDump(dataPath, d.listName, true, d.dump, &d.fileName);
+            for (auto& d : row.dumps) d.found = readConsoleDump(dataFolder, d.listName, true, d.dump, &d.fileName);
 }
 
 DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRecord& setup,
                         const std::string& dataPath) {
+    return readDumpTable(dumpList, setup, FolderIndex(dataPath));
+}
+
+DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRecord& setup,
+                        const FolderIndex& dataFolder) {
     DumpTable table = dumpTableOf(dumpList, setup.grouped, setup.runs, extraSizeRows(setup));
-    readDumps(table, dataPath);
+    readDumps(table, dataFolder);
     return table;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "results/ConsoleDump.h"
 #include "results/SetupRecord.h"
 
@@ -57,11 +58,16 @@ DumpTable dumpTableOf(const std::vector<std::string>& dumpList, bool grouped, in
 std::size_t extraSizeRows(const SetupRecord& setup);
 
 // Reads every dump of the table's rows from `dataPath` (NAME.txt when only
-// that exists), each once.
+// that exists), each once; the folder is listed once for all of them.
 void readDumps(DumpTable& table, const std::string& dataPath);
+
+// The same from a folder already listed.
+void readDumps(DumpTable& table, const FolderIndex& dataFolder);
 
 // Both steps, with the layout and runs of the setup record.
 DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRecord& setup,
                         const std::string& dataPath);
+DumpTable readDumpTable(const std::vector<std::string>& dumpList, const SetupRecord& setup,
+                        const FolderIndex& dataFolder);
 
 } // namespace dv

@@ -26,9 +26,9 @@ SetupRecord readSetup(const std::string& dataPath) {
 }
 
 // The dump list as a table of the setup record's layout, its dumps read.
-DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup) {
+DumpTable readListedDumps(const FolderIndex& dataFolder, const SetupRecord& setup) {
     std::vector<std::string> lines;
-    if (!readLines(dataPath + kDumpListName, lines))
+    if (!readLines(dataFolder.folder() + kDumpListName, lines))
         throw Stop{std::string("the dump list ") + kDumpListName + " could not be read."};
     const std::size_t extraRows = extraSizeRows(setup);
     DumpTable table = dumpTableOf(lines, setup.grouped, setup.runs, extraRows);
@@ -37,18 +37,18 @@ DumpTable readListedDumps(const std::string& dataPath, const SetupRecord& setup)
         if (table.presets[p].listed > most)
             throw Stop{std::string("the dump list names more than ") + std::to_string(most) +
                        " dumps for the " + detailPresets()[p].setupName + " settings."};
-    readDumps(table, dataPath);
+    readDumps(table, dataFolder);
     return table;
 }
 
 class Builder {
 public:
-    Builder(const std::string& dataPath, const MachineInfo& machine) : data_(dataPath), machine_(machine) {}
+    Builder(const FolderIndex& dataFolder, const MachineInfo& machine) : data_(dataFolder), machine_(machine) {}
 
     ExcelKeystrokes build() {
         ExcelKeystrokes out;
         try {
-            SetupRecord setup = readSetup(data_);
+            SetupRecord setup = readSetup(data_.folder());
             out.resultFileName = setup.resultFile;
             header(setup);
             DumpTable table = readListedDumps(data_, setup);
@@ -190,8 +190,7 @@ private:
         for (const auto& preset : table.presets) {
             if (preset.rows.empty()) continue;
             const ListedDump& first = preset.rows.front().dumps.front();
-            std::string text;
-            if (first.found && readFile(data_ + first.fileName, text)) readGlLines(text, system);
+            if (first.found) driverOf(first, system);
             break;
         }
         if (!system.recorded()) return;
@@ -212,7 +211,20 @@ private:
         }
     }
 
-    std::string data_;
+    // The driver lines of a dump the table read; a dump refused for its size
+    // is looked at on its own.
+    void driverOf(const ListedDump& dump, SystemInfo& system) const {
+        if (dump.dump.refused.empty()) {
+            system.glVendor = dump.dump.glVendor;
+            system.glRenderer = dump.dump.glRenderer;
+            system.glVersion = dump.dump.glVersion;
+            return;
+        }
+        std::string text;
+        if (readFile(data_.folder() + dump.fileName, text)) readGlLines(text, system);
+    }
+
+    const FolderIndex& data_;
     MachineInfo machine_;
     std::vector<Keystroke> keys_;
 };
@@ -236,7 +248,11 @@ std::string sendKeysLiteral(const std::string& text) {
 }
 
 ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath, const MachineInfo& machine) {
-    return Builder(dataPath, machine).build();
+    return buildExcelKeystrokes(FolderIndex(dataPath), machine);
+}
+
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder, const MachineInfo& machine) {
+    return Builder(dataFolder, machine).build();
 }
 
 } // namespace dv

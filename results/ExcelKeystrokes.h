@@ -11,6 +11,8 @@
 
 namespace dv {
 
+class FolderIndex;
+
 // One string for the send-keys service, in its notation ("{DOWN}", "{RIGHT}",
 // "{HOME}"; "{c}" types a character c that the notation would otherwise
 // read as a key), and whether to wait until the keys are processed.
@@ -35,6 +37,9 @@ struct ExcelKeystrokes {
 // When the first dump names the graphics driver, a "MEASURED ON:" block after
 // the sections gives it with `machine` (see SystemInfo).
 ExcelKeystrokes buildExcelKeystrokes(const std::string& dataPath, const MachineInfo& machine = {});
+
+// The same from a data folder a command has listed already.
+ExcelKeystrokes buildExcelKeystrokes(const FolderIndex& dataFolder, const MachineInfo& machine = {});
 
 // `text` with the characters the send-keys notation gives a meaning to
 // (+ ^ % ~ ( ) { } [ ]) enclosed in braces, so they are typed as they are.

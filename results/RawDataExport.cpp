@@ -30,18 +30,54 @@ TimedBenchmark timedBenchmarkOf(const BenchmarkResults& results, const std::stri
     return bench;
 }
 
-SystemInfo benchmarkSystem(const BenchmarkResults& results, const std::string& dataPath, const MachineInfo& machine) {
+namespace {
+
+// The driver lines of the first row's dump: `driverOf(listName, system)`
+// fills them and says whether that dump could be looked at.
+template <class DriverOf>
+SystemInfo firstRowSystem(const BenchmarkResults& results, const MachineInfo& machine, DriverOf driverOf) {
     SystemInfo system;
     takeMachine(machine, system);
     for (const auto& p : results.presets)
         for (const auto& r : p.rows) {
             if (r.modeDump.empty()) continue;
-            std::string name = dumpFileName(dataPath, r.modeDump, true), text;
-            if (name.empty() || !readFile(dataPath + name, text)) continue;
-            readGlLines(text, system);
-            return system;
+            if (driverOf(r.modeDump, system)) return system;
         }
     return system;
+}
+
+// Reads the driver lines from the file that holds the dump `listName`.
+template <class Folder>
+bool readDriverLines(const Folder& folder, const std::string& folderPath, const std::string& listName,
+                     SystemInfo& system) {
+    std::string name = dumpFileName(folder, listName, true), text;
+    if (name.empty() || !readFile(folderPath + name, text)) return false;
+    readGlLines(text, system);
+    return true;
+}
+
+} // namespace
+
+SystemInfo benchmarkSystem(const BenchmarkResults& results, const std::string& dataPath, const MachineInfo& machine) {
+    return firstRowSystem(results, machine, [&](const std::string& listName, SystemInfo& system) {
+        return readDriverLines(dataPath, dataPath, listName, system);
+    });
+}
+
+SystemInfo benchmarkSystem(const BenchmarkResults& results, const DumpTable& table, const FolderIndex& dataFolder,
+                           const MachineInfo& machine) {
+    return firstRowSystem(results, machine, [&](const std::string& listName, SystemInfo& system) {
+        for (const auto& preset : table.presets)
+            for (const auto& row : preset.rows)
+                for (const auto& d : row.dumps)
+                    if (d.listName == listName && d.found && d.dump.refused.empty()) {
+                        system.glVendor = d.dump.glVendor;
+                        system.glRenderer = d.dump.glRenderer;
+                        system.glVersion = d.dump.glVersion;
+                        return true;
+                    }
+        return readDriverLines(dataFolder, dataFolder.folder(), listName, system);
+    });
 }
 
 RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& edition,

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/FileFailure.h"
+#include "platform/FileSystem.h"
 #include "results/BenchmarkResults.h"
+#include "results/DumpTable.h"
 #include "results/SystemInfo.h"
 #include "results/TimedRows.h"
 
@@ -36,5 +38,10 @@ RawDataOutcome keepRawData(const BenchmarkResults& results, const std::string& e
 // The system a benchmark ran on: the driver lines of its first dump in
 // `dataPath` (the first row's, in report order) and `machine`.
 SystemInfo benchmarkSystem(const BenchmarkResults& results, const std::string& dataPath, const MachineInfo& machine);
+
+// The same with the driver lines of the dumps `table` has read, so no dump is
+// read again (one refused for its size is looked up in `dataFolder` and read).
+SystemInfo benchmarkSystem(const BenchmarkResults& results, const DumpTable& table, const FolderIndex& dataFolder,
+                           const MachineInfo& machine);
 
 } // namespace dv

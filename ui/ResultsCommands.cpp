@@ -1,5 +1,6 @@
 #include "ui/ResultsCommands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,10 @@ void restorePendingBackup(App& app) {
 // second line of the closing message.
 std::string removeGeneratedFilesBut(App& app, const std::string& keep) {
     const std::string& data = app.install.dataPath;
+    // Listed afresh: the command has written and removed files since it
+    // began. Only names that can be generated ones are listed and sorted.
     std::vector<std::string> listing;
-    for (const auto& name : listFiles(data))
+    for (const auto& name : listFiles(data + "dvl_*"))
         if (name != keep) listing.push_back(name);
     std::vector<std::string> failed;
     for (const auto& f : removeGeneratedFiles(data, listing).failed) failed.push_back(f.name);
@@ -175,7 +178,10 @@ void generateResults(App& app) {
     // watch generates the results when the game has ended.
     if (app.watch) return;
     const std::string& data = app.install.dataPath;
-    if (!existsExact(data, kSetupRecordName)) {
+    // Listed once for the record, the list, every dump and what they were
+    // measured on: nothing is written to the folder before they are read.
+    const FolderIndex dataFolder(data);
+    if (!dataFolder.existsExact(kSetupRecordName)) {
         if (backupIsOnlyCopy(app.profile, data))
             restorePendingBackup(app);
         else
@@ -198,14 +204,14 @@ void generateResults(App& app) {
         return;
     }
     std::vector<std::string> dumpList;
-    if (!existsExact(data, kDumpListName) || !readLines(data + kDumpListName, dumpList)) {
+    if (!dataFolder.existsExact(kDumpListName) || !readLines(data + kDumpListName, dumpList)) {
         app.say(std::string("Error - The dump list ") + kDumpListName + " is missing.\r\n" + kNothingTouched);
         return;
     }
 
-    BenchmarkResults results = collectResults(setup, readDumpTable(dumpList, setup, data));
-    // Read before the dumps are removed.
-    const SystemInfo system = benchmarkSystem(results, data, app.platform.machine());
+    const DumpTable table = readDumpTable(dumpList, setup, dataFolder);
+    BenchmarkResults results = collectResults(setup, table);
+    const SystemInfo system = benchmarkSystem(results, table, dataFolder, app.platform.machine());
     const std::string reportName = app.profile.reportPrefix + setup.resultFile;
     const std::string working = data + reportName;
     reportStop(app, results);

@@ -114,7 +114,10 @@ void exportToSpreadsheet(App& app) {
     const std::string& program = *located;
 
     const std::string& data = app.install.dataPath;
-    if (!existsExact(data, kSetupRecordName)) {
+    // Listed once for the record and every dump; restoring the configuration
+    // writes only the configuration and its mark, no file looked up here.
+    const FolderIndex dataFolder(data);
+    if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say("Error - No results found");
         return;
     }
@@ -135,7 +138,7 @@ void exportToSpreadsheet(App& app) {
         app.say(p.configRestoredLine);
     }
 
-    ExcelKeystrokes list = buildExcelKeystrokes(data, app.platform.machine());
+    ExcelKeystrokes list = buildExcelKeystrokes(dataFolder, app.platform.machine());
     if (list.keys.empty()) {  // a setup record that cannot be used: nothing to type, nothing to open
         app.say(kStopped + list.failure);
         return;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "profile/GameProfile.h"
 #include "support/MemoryView.h"
@@ -203,6 +204,34 @@ TEST(ResultsCommands, RawDataThatCannotBeWrittenIsSaidAndTheReportStays) {
     EXPECT_EQ(w.lastMessage(), "q3config.bak has been restored to q3config.cfg\r\n\r\nAll Druvalo related files have "
                                "been removed from your Quake3 Directory.\r\n\r\nMeasured on Test on Test CPU (2 "
                                "cores, 4.0 GB).");
+}
+
+// Many other files in the data folder change nothing: the same report, the
+// same closing message, and only the benchmark's own "dvl_" files removed
+// (the report written during the command among them); names that merely look
+// alike stay.
+TEST(ResultsCommands, OtherFilesAroundTheBenchmarkChangeNothing) {
+    ResultsWindow plain;
+    plain.benchmark();
+    dv::generateResults(plain.app);
+
+    ResultsWindow w;
+    w.benchmark();
+    std::vector<std::string> others;
+    for (int i = 0; i < 1000; ++i) others.push_back("shot" + std::to_string(i) + (i % 2 ? ".tga" : ".TGA"));
+    for (const char* n : {"DVL_3.LO.bak", "Dvl_notes.txt", "dvlx.cfg", "q3config.BAK2", "pak7.pk3"}) others.push_back(n);
+    for (const auto& n : others) w.dir.write(w.data(n), "x");
+    w.dir.write(w.data("dvl_stray.cfg"), "left by an earlier benchmark");
+    dv::generateResults(w.app);
+
+    EXPECT_EQ(w.view.text("ResultsText"), plain.view.text("ResultsText"));
+    ASSERT_EQ(w.platform.messages.size(), plain.platform.messages.size());
+    EXPECT_EQ(w.lastMessage(), plain.lastMessage());
+    EXPECT_EQ(w.dir.read(w.data("q3config.cfg")), "user\r\n");
+    for (const auto& n : others) EXPECT_TRUE(fs::exists(w.dir.folder() + w.data(n))) << n;
+    for (const char* n : {"dvl_setup.ini", "dvl_condump_list.ini", "dvl_3.lo", "dvl_stray.cfg", "dvl_120602_191502.txt"})
+        EXPECT_FALSE(fs::exists(w.dir.folder() + w.data(n))) << n;
+    EXPECT_TRUE(fs::exists(w.dir.folder() + "app/User Results/dvl_120602_191502.txt"));
 }
 
 } // namespace

@@ -185,11 +185,17 @@ TEST(ExcelWorkbook, SpreadsheetProgramReadsTheReplayedCells) {
     std::string error;
     ASSERT_TRUE(writeXlsxWorkbook(book, cells, error)) << error;
 
-    // Its own profile folder keeps the conversion apart from any running
-    // office; text cells are quoted in the CSV, numbers are not.
-    const std::string command = "cd '" + d.dir.folder() + "' && timeout 50 '" + office +
-                                "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" +
-                                d.dir.folder() + "profile' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false"
+    // A profile folder of the tests' own keeps the conversion apart from any
+    // running office: the one all tests of the build share when the test
+    // run names it (made once, one conversion at a time under its lock),
+    // else one for this test. Text cells are quoted in the CSV, numbers are
+    // not.
+    const char* shared = std::getenv("DRUVALO_OFFICE_PROFILE");
+    const std::string profile = shared && *shared ? shared : d.dir.folder() + "profile";
+    const std::string lock = shared && *shared ? "timeout 120 flock '" + profile + ".lock' " : std::string();
+    const std::string command = "cd '" + d.dir.folder() + "' && " + lock + "timeout 50 '" + office +
+                                "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" + profile +
+                                "' --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false"
                                 "' --outdir '" + d.dir.folder() + "csv' '" + book + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::string csv;

@@ -96,9 +96,83 @@ TEST(Listing, QuestionMarkAndStar) {
     EXPECT_TRUE(wildcardMatch("*", ""));
 }
 
+// One listing answers every look-up the way a listing per look-up does.
+TEST(FolderIndex, AnswersAsAListingPerLookUp) {
+    TempDir d;
+    for (const char* n : {"dvl_3.lo", "DVL_3.LO", "dvl_6.lo.txt", "Demo2.dm_67", "demo1.DM_67", "q3config.cfg",
+                          "a[1].txt", ".hidden.dm_67"})
+        d.write(n);
+    d.mkdir("folder.dm_67");
+    d.mkdir("sub");
+    d.write("sub/inner.dm_67");
+    const FolderIndex index(d.folder());
+
+    EXPECT_EQ(index.folder(), d.folder());
+    EXPECT_EQ(index.names(), listFiles(d.folder()));
+    for (const char* pattern : {"", "*", "*.dm_67", "DVL_3.lo", "dvl_?.lo", "*.TXT", "a[1].txt", "missing", "sub/*"})
+        EXPECT_EQ(index.list(pattern), listFiles(d / pattern)) << pattern;
+    struct Case {
+        const char* name;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"DVL_3.LO", true},          // two names fold alike: the first in name order is found
+        {"dvl_3.lo", false},         // the other is not, as a listing of that name shows it second
+        {"dvl_6.lo.txt", true},
+        {"DVL_6.LO.TXT", false},     // case counts
+        {"dvl_6.lo", false},
+        {"a[1].txt", true},
+        {"*.cfg", false},            // no wildcards
+        {"q3config.cf?", false},
+        {"", false},
+        {".hidden.dm_67", false},    // dot-files are not listed
+        {"folder.dm_67", false},     // nor folders
+        {"sub/inner.dm_67", false},  // nor names with a folder part
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(index.existsExact(c.name), c.exists) << c.name;
+        EXPECT_EQ(existsExact(d.folder(), c.name), c.exists) << c.name;
+    }
+}
+
+TEST(FolderIndex, SeesTheFolderAsItWasListedAndAMissingFolderIsEmpty) {
+    TempDir d;
+    d.write("a.txt");
+    const FolderIndex index(d.folder());
+    d.write("b.txt");
+    EXPECT_EQ(index.names(), std::vector<std::string>{"a.txt"});
+    EXPECT_FALSE(index.existsExact("b.txt"));
+
+    const FolderIndex missing(d / "missing/");
+    EXPECT_TRUE(missing.names().empty());
+    EXPECT_FALSE(missing.existsExact("a.txt"));
+    EXPECT_TRUE(missing.list("*").empty());
+}
+
+TEST(TextFiles, ReadsWholeFilesOfAnySize) {
+    TempDir d;
+    std::string big;
+    for (int i = 0; big.size() < 3 * 1024 * 1024; ++i) big += "line " + std::to_string(i) + "\r\n";
+    big += std::string("\0tail", 5);  // bytes after a NUL are kept too
+    const std::string cases[] = {"", "x", "no line end", big};
+    for (const std::string& content : cases) {
+        std::string path = d.write("f.bin", content);
+        std::string read = "stale";
+        ASSERT_TRUE(readFile(path, read)) << content.size();
+        EXPECT_EQ(read, content) << content.size();
+    }
+    std::string untouched = "kept";
+    EXPECT_FALSE(readFile(d / "missing.txt", untouched));
+    d.mkdir("folder");
+    EXPECT_FALSE(readFile(d / "folder", untouched));
+    EXPECT_EQ(untouched, "kept");
+}
+
 TEST(TextFiles, LinesSplitAtAnyLineEnd) {
     EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(splitLines("\n\r\rlast"), (std::vector<std::string>{"", "", "", "last"}));
+    EXPECT_EQ(splitLines("a\r"), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(splitLines("").empty());
 }
 

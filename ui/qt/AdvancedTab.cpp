@@ -24,7 +24,6 @@ QWidget* saveLoadPage(Builder& b) {
     grid->setSpacing(8);
     grid->addWidget(b.dropDown("Save_Select"), 0, 0, 1, 2);
     QLabel* desc = b.label("DescriptionLabel", "Description:");
-    desc->setWordWrap(false);
     grid->addWidget(desc, 1, 0, 1, 2);
     QLineEdit* text = b.text("save_text", "");
     text->setReadOnly(true);
@@ -49,7 +48,6 @@ QWidget* locationPage(Builder& b) {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
     QLabel* label = b.label("Q3LocationLabel", "Quake3 Location:");
-    label->setWordWrap(false);
     l->addWidget(label);
     l->addWidget(b.text("TEXT_BOX_Q3_Path", "", false));
     auto* row = new QHBoxLayout;
@@ -70,13 +68,11 @@ QWidget* soundPage(Builder& b) {
     auto volumeRow = [&](int row, const char* heading, const char* headingName, const char* volName,
                          const char* slider, const char* box) {
         QLabel* h = b.label(headingName, heading);
-        h->setWordWrap(false);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
         grid->addWidget(h, row, 0);
         QLabel* v = b.label(volName, "Volume");
-        v->setWordWrap(false);
         grid->addWidget(v, row, 1);
         grid->addWidget(b.slider(slider, 0, 10), row, 2);
         QLineEdit* e = b.choiceText(box, false);
@@ -87,7 +83,6 @@ QWidget* soundPage(Builder& b) {
     volumeRow(0, "Sound Effects", "Label24", "Label26", "HScroll3", "Sound");
     volumeRow(1, "Music", "Label25", "Label27", "HScroll4", "Music");
     QLabel* off = b.label("Label28", "\"0\" is OFF", true);
-    off->setWordWrap(false);
     grid->addWidget(off, 2, 2);
 
     auto* khz = new QHBoxLayout;

@@ -22,6 +22,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// Captions up to this many characters are headings or short notes.
+constexpr std::size_t kOneLineCaption = 40;
+
 void tip(QWidget* w, const std::string& t) {
     if (!t.empty()) w->setToolTip(q(t));
 }
@@ -72,9 +75,13 @@ QPlainTextEdit* Builder::multiText(const std::string& name) {
     w->setReadOnly(true);
     w->setProperty("rawText", QString());
     w->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont f("Lucida Console");
-    if (!QFontInfo(f).exactMatch()) f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    w->setFont(f);
+    // The reports line up in columns: a fixed-width font, asked for by name
+    // where Windows has it, else the system's own.
+#ifdef Q_OS_WIN
+    w->setFont(QFont("Lucida Console"));
+#else
+    w->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+#endif
     form_.registerControl(name, ControlKind::TextBox, w);
     return w;
 }
@@ -116,7 +123,10 @@ QPushButton* Builder::button(const std::string& name, const std::string& caption
 
 QLabel* Builder::label(const std::string& name, const std::string& caption, bool red) {
     auto* w = new QLabel(q(caption));
-    w->setWordWrap(true);
+    // Headings and short captions stand on one line; only sentences wrap, at
+    // the width their place gives them (a wrapping label costs the layout a
+    // height-for-width pass).
+    w->setWordWrap(caption.size() > kOneLineCaption);
     if (red) paintRed(w);
     form_.registerControl(name, ControlKind::Label, w);
     return w;

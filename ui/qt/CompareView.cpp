@@ -151,7 +151,8 @@ bool CompareView::compare(const std::string& pathA, const std::string& pathB) {
 
 void CompareView::showFigures(bool ok) {
     if (!ok) rows_.clear();
-    chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
+    chartStale_ = true;
+    if (isVisible()) drawChart();
     chartView_->setMinimumHeight(chartHeightFor(rows_.size(), 300));
     table_->setRowCount(static_cast<int>(rows_.size()));
     bool lows = false;
@@ -165,6 +166,16 @@ void CompareView::showFigures(bool ok) {
     table_->setColumnHidden(3, !lows);
     table_->setColumnHidden(5, !lows);
     save_->setEnabled(ok && !rows_.empty());
+}
+
+void CompareView::showEvent(QShowEvent* event) {
+    if (chartStale_) drawChart();
+    QDialog::showEvent(event);
+}
+
+void CompareView::drawChart() {
+    chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
+    chartStale_ = false;
 }
 
 std::string CompareView::status() const { return status_->text().toStdString(); }

@@ -53,10 +53,14 @@ public:
     static QChart* buildChart(const std::vector<ComparisonRow>& rows, const std::string& nameA,
                               const std::string& nameB);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void comparePicked();
     void onSavePicture();
     void showFigures(bool ok);
+    void drawChart();
 
     std::vector<std::string> choices_;
     std::vector<ComparisonRow> rows_;
@@ -69,6 +73,9 @@ private:
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* save_ = nullptr;
+    // The chart on screen is built when the view is shown, and again only
+    // when the figures changed since.
+    bool chartStale_ = true;
 };
 
 } // namespace dv

@@ -84,7 +84,6 @@ QGroupBox* demoFrame(Builder& b, bool rtcw) {
         l->addWidget(b.label("Label35", "1.32 and 1.33: version  *.dm_59"));
         auto* note = new QHBoxLayout;
         QLabel* noteHead = b.label("Lable31", "NOTE:", true);
-        noteHead->setWordWrap(false);
         noteHead->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         note->addWidget(noteHead, 0, Qt::AlignTop);
         QLabel* noteText = b.label(

@@ -182,7 +182,6 @@ void MainWindow::buildWindow() {
     // The detected version and demo pattern, always visible below the tabs.
     auto* versions = new QHBoxLayout;
     QLabel* versionLabel = b.label("TEXT_Version", "Detected Q3 Version:");
-    versionLabel->setWordWrap(false);
     versions->addWidget(versionLabel);
     QLineEdit* version = b.text("TEXT_BOX_Q3_Version", "", false);
     QPalette pal = version->palette();
@@ -193,7 +192,6 @@ void MainWindow::buildWindow() {
     versions->addWidget(version);
     versions->addSpacing(16);
     QLabel* patternLabel = b.label("TEXT_Available_Demo_Versions", "Available Demo Versions:");
-    patternLabel->setWordWrap(false);
     versions->addWidget(patternLabel);
     versions->addWidget(b.text("TEXT_BOX_Available_Versions", "", false));
     outer->addLayout(versions);

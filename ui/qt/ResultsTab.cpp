@@ -36,7 +36,6 @@ QGroupBox* excelFrame(Builder& b) {
 
     auto* path = new QHBoxLayout;
     QLabel* pathLabel = b.label("ExcelPathLabel", "EXCEL PATH:");
-    pathLabel->setWordWrap(false);
     path->addWidget(pathLabel);
     QLineEdit* box = b.text("ExcelPathTextBox", "");
     box->setReadOnly(true);

@@ -16,7 +16,12 @@ check_workbook() {
   fi
   out=$WORK/workbook-csv
   mkdir -p "$out"
-  timeout 60 "$office" --headless --norestore --nolockcheck "-env:UserInstallation=file://$WORK/office-profile" \
+  # One LibreOffice profile for all the tests of a build ($BIN), made by the
+  # first conversion and reused after; the lock lets one conversion at a time
+  # use it.
+  profile=$BIN/office-profile
+  timeout 120 flock "$profile.lock" timeout 60 "$office" --headless --norestore --nolockcheck \
+    "-env:UserInstallation=file://$profile" \
     --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false' --outdir "$out" "$book" >/dev/null 2>&1 ||
     { echo "LibreOffice could not convert $book"; return 1; }
   csv=$out/$(basename "$book" .xlsx).csv

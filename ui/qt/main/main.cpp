@@ -7,6 +7,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "profile/GameProfile.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/ShownNotice.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     });
     if (!window.load() || closed) return 0;
     window.show();
+    dv::noticeWhenShown(window);
     return application.exec();
 }
