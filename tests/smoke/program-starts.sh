@@ -2,7 +2,9 @@
 # Starts a built program from a copy of the program folder with a prepared game
 # folder, on Qt's offscreen platform; it must show its window (it prints
 # "shown" then, being asked to by DRUVALO_SHOWN_NOTICE) and keep running,
-# waiting for the user, and then end on TERM.
+# waiting for the user, and then end on TERM. The chart library is loaded only
+# when a chart is first needed: a program that has just shown its window has
+# not mapped it (checked where the system lists a process's mappings).
 set -u
 program=$1
 name=$(basename "$program")
@@ -37,6 +39,12 @@ if ! kill -0 "$pid" 2>/dev/null; then
   wait "$pid"
   echo "$name ended by itself (exit $?) after showing its window:"
   cat "$work/out.txt"
+  exit 1
+fi
+if [ -r "/proc/$pid/maps" ] && grep -qi 'charts' "/proc/$pid/maps"; then
+  echo "$name loaded the chart library before any chart was needed:"
+  grep -i 'charts' "/proc/$pid/maps" | awk '{print $NF}' | sort -u
+  kill "$pid"
   exit 1
 fi
 kill "$pid"

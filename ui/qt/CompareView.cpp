@@ -1,25 +1,19 @@
 #include "ui/qt/CompareView.h"
 
-#include <QBarCategoryAxis>
-#include <QHorizontalBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "platform/Paths.h"
 #include "results/ComparisonChoices.h"
+#include "ui/qt/ChartKit.h"
 #include "ui/qt/FigureViews.h"
 
 namespace dv {
@@ -27,21 +21,6 @@ namespace dv {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Which sides of a row are noisy: "A, B", "A", "B" or "".
-std::string noisySides(const ComparisonRow& r) {
-    if (r.noisyA && r.noisyB) return "A, B";
-    return r.noisyA ? "A" : r.noisyB ? "B" : "";
-}
-
-// "High 640x480   +5.33%", then which side is noisy: one line beside the
-// row's bars, never shortened.
-QString categoryLabel(const ComparisonRow& r) {
-    QString label = q(r.preset + " " + r.resolution + "   " + (r.diff.empty() ? std::string("-") : r.diff));
-    std::string noisy = noisySides(r);
-    if (!noisy.empty()) label += q("   noisy " + noisy);
-    return label;
-}
 
 // Room per row: two bars with their values, and the gap to the next row.
 constexpr int kRowHeight = 34;
@@ -83,8 +62,8 @@ CompareView::CompareView(const std::string& resultsFolder, const std::string& ed
     layout->addLayout(pickers);
 
     // The chart grows with its rows; the area scrolls when they do not fit.
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
+    charts_ = chartKit(chartsError_);
+    chartView_ = charts_ ? charts_->newChartView() : chartsMissing(chartsError_);
     chartScroll_ = new QScrollArea;
     chartScroll_->setWidgetResizable(true);
     chartScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -174,66 +153,23 @@ void CompareView::showEvent(QShowEvent* event) {
 }
 
 void CompareView::drawChart() {
-    chartView_->setChart(buildChart(rows_, nameA_, nameB_));  // the view owns and replaces its chart
+    // The view owns and replaces its chart.
+    if (charts_) charts_->setChart(chartView_, charts_->comparisonChart(rows_, nameA_, nameB_));
     chartStale_ = false;
 }
 
 std::string CompareView::status() const { return status_->text().toStdString(); }
-
-QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const std::string& nameA,
-                                const std::string& nameB) {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(q("Frames per second: A " + nameA + " / B " + nameB));
-    auto* setA = new QBarSet(q("A " + nameA));
-    auto* setB = new QBarSet(q("B " + nameB));
-    setA->setColor(QColor(0x4f, 0x81, 0xbd));
-    setB->setColor(QColor(0xf7, 0x96, 0x46));
-    // A horizontal chart draws its first category at the bottom: the rows go
-    // in from the last, so they read from the top in the table's order. Each
-    // bar's value sits at its end on the bar's own line, so no two meet.
-    QStringList categories;
-    double top = 0;
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-        *setA << r->valueA;
-        *setB << r->valueB;
-        top = std::max({top, r->valueA, r->valueB});
-        QString label = categoryLabel(*r);
-        // Categories must differ; a repeated row gets a blank added.
-        while (categories.contains(label)) label += " ";
-        categories << label;
-    }
-    setA->setLabelColor(Qt::black);
-    setB->setLabelColor(Qt::black);
-    auto* series = new QHorizontalBarSeries;
-    series->append(setA);
-    series->append(setB);
-    series->setBarWidth(0.8);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value");
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    chart->addSeries(series);
-    auto* names = new QBarCategoryAxis;
-    names->append(categories);
-    chart->addAxis(names, Qt::AlignLeft);
-    series->attachAxis(names);
-    auto* fps = new QValueAxis;
-    // Room right of the longest bar for its value.
-    fps->setRange(0, top > 0 ? top * 1.15 : 1);
-    fps->applyNiceNumbers();
-    fps->setTitleText("fps");
-    chart->addAxis(fps, Qt::AlignBottom);
-    series->attachAxis(fps);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return chart;
-}
 
 bool CompareView::savePicture(const std::string& path, int width, int height, std::string& error) const {
     if (rows_.empty()) {
         error = "there are no figures to draw";
         return false;
     }
-    return saveChartsPicture({buildChart(rows_, nameA_, nameB_)}, width, height, path, error);
+    if (!charts_) {
+        error = chartsError_.toStdString();
+        return false;
+    }
+    return saveChartsPicture({charts_->comparisonChart(rows_, nameA_, nameB_)}, width, height, path, error);
 }
 
 void CompareView::onSavePicture() {

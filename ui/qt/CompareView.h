@@ -11,15 +11,18 @@
 
 #include "results/Comparison.h"
 
-class QChart;
-class QChartView;
+#include <QString>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+class QWidget;
 
 namespace dv {
+
+class ChartKit;
 
 class CompareView : public QDialog {
     Q_OBJECT
@@ -49,10 +52,6 @@ public:
     // into a PNG file. False with a reason when it cannot be written.
     bool savePicture(const std::string& path, int width, int height, std::string& error) const;
 
-    // A chart of the figures (used on screen and for pictures).
-    static QChart* buildChart(const std::vector<ComparisonRow>& rows, const std::string& nameA,
-                              const std::string& nameB);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -68,7 +67,9 @@ private:
     std::string nameA_, nameB_;
     QComboBox* pickA_ = nullptr;
     QComboBox* pickB_ = nullptr;
-    QChartView* chartView_ = nullptr;
+    ChartKit* charts_ = nullptr;  // null when the chart module cannot be loaded
+    QString chartsError_;         // then why
+    QWidget* chartView_ = nullptr;
     QScrollArea* chartScroll_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;

@@ -1,9 +1,9 @@
 #include "ui/qt/FigureViews.h"
 
 #include <QBoxLayout>
-#include <QChart>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGraphicsWidget>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -36,10 +36,18 @@ PictureBar addPictureBar(QBoxLayout* layout) {
     return bar;
 }
 
-bool saveChartsPicture(const std::vector<QChart*>& charts, int width, int height, const std::string& path,
+QWidget* chartsMissing(const QString& reason) {
+    auto* label = new QLabel("The charts cannot be shown: " + reason + ".");
+    label->setObjectName("ChartsMissing");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+bool saveChartsPicture(const std::vector<QGraphicsWidget*>& charts, int width, int height, const std::string& path,
                        std::string& error) {
     QGraphicsScene scene;
-    for (QChart* chart : charts) scene.addItem(chart);  // the scene owns them
+    for (QGraphicsWidget* chart : charts) scene.addItem(chart);  // the scene owns them
     if (width < 1 || height < 1 || width > 10000 || height > 10000) {
         error = "the picture size must be 1 to 10000 pixels each way";
         return false;

@@ -10,10 +10,11 @@
 #include <vector>
 
 class QBoxLayout;
-class QChart;
+class QGraphicsWidget;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 namespace dv {
 
@@ -29,12 +30,16 @@ struct PictureBar {
 // Adds the bottom bar to `layout`.
 PictureBar addPictureBar(QBoxLayout* layout);
 
+// What stands where the charts would when the chart module cannot be
+// loaded: "The charts cannot be shown: " and `reason`, word-wrapped.
+QWidget* chartsMissing(const QString& reason);
+
 // Draws `charts` one above the other, each as high as the picture's height
 // divided among them, on white into a PNG of `width` x `height` pixels at
 // `path`: written beside it first, then moved over it. Takes the charts
 // (they are deleted). False with a reason when the size is out of range or
 // the file cannot be written.
-bool saveChartsPicture(const std::vector<QChart*>& charts, int width, int height, const std::string& path,
+bool saveChartsPicture(const std::vector<QGraphicsWidget*>& charts, int width, int height, const std::string& path,
                        std::string& error);
 
 } // namespace dv

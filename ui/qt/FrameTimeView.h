@@ -7,19 +7,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <string>
 #include <vector>
 
 #include "results/FramesCsv.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 namespace dv {
+
+class ChartKit;
 
 class FrameTimeView : public QDialog {
     Q_OBJECT
@@ -45,10 +47,6 @@ public:
     // PNG file. False with a reason when it cannot be written.
     bool savePicture(const std::string& path, int width, int height, std::string& error) const;
 
-    // The charts of row `row` of `figures` (used on screen and for pictures).
-    static QChart* buildTimeChart(const FramesFile& figures, int row);
-    static QChart* buildPercentileChart(const FramesFile& figures, int row);
-
 private:
     void showPicked();
     void showRowPicked();
@@ -62,8 +60,11 @@ private:
     int row_ = -1;
     QComboBox* pickFile_ = nullptr;
     QComboBox* pickRow_ = nullptr;
-    QChartView* timeView_ = nullptr;
-    QChartView* percentileView_ = nullptr;
+    ChartKit* charts_ = nullptr;  // null when the chart module cannot be loaded
+    QString chartsError_;         // then why
+    // Both null without the chart module.
+    QWidget* timeView_ = nullptr;
+    QWidget* percentileView_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* save_ = nullptr;
