@@ -18,8 +18,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDir>
+#include <QLockFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
@@ -185,24 +185,28 @@ std::string QtPlatform::longDate(const DateTime& t) {
     return QLocale::system().toString(QDate(t.year, t.month, t.day), QLocale::LongFormat).toStdString();
 }
 
-bool QtPlatform::otherInstanceRunning() {
-    // One local server name per program path: a second start of the same
-    // program finds the first one listening.
-    QByteArray id = QCryptographicHash::hash(QFileInfo(QApplication::applicationFilePath()).canonicalFilePath().toUtf8(),
-                                             QCryptographicHash::Sha1)
+QString QtPlatform::instanceLockPath() {
+    const QString program = QFileInfo(QApplication::applicationFilePath()).canonicalFilePath();
+    QByteArray id = QCryptographicHash::hash((program + '\n' + QDir::homePath()).toUtf8(), QCryptographicHash::Sha1)
                         .toHex()
                         .left(16);
-    QString name = "druvalo-" + QString::fromLatin1(id);
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(300)) return true;
-    instanceServer_ = std::make_unique<QLocalServer>();
-    instanceServer_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!instanceServer_->listen(name)) {
-        QLocalServer::removeServer(name);  // a stale name left by a crash
-        instanceServer_->listen(name);
+    return QDir(QDir::tempPath()).filePath("druvalo-" + QString::fromLatin1(id) + ".lock");
+}
+
+bool QtPlatform::otherInstanceRunning() {
+    // A second start of the same program finds the first one's lock held. The
+    // lock names its process: one left by a program that crashed counts as
+    // stale (its process is gone) and is taken over. A lock is never stale
+    // by age alone: an instance may run for days.
+    auto lock = std::make_unique<QLockFile>(instanceLockPath());
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        instanceLock_ = std::move(lock);
+        return false;
     }
-    return false;
+    // Held by a running instance; when the lock cannot be made at all (no
+    // temporary folder to write in) the program runs as the only one.
+    return lock->error() == QLockFile::LockFailedError;
 }
 
 std::unique_ptr<WatchedProgram> QtPlatform::startWatched(const std::string& commandLine,

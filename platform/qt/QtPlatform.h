@@ -6,7 +6,7 @@
 
 #include "platform/Platform.h"
 
-class QLocalServer;
+class QLockFile;
 class QTimer;
 class QWidget;
 
@@ -30,6 +30,10 @@ public:
     DateTime now() override;
     std::string longDate(const DateTime& t) override;
     bool otherInstanceRunning() override;
+    // The lock file an instance of this program holds while it runs: in the
+    // temporary folder, named by the program's path and the user's home, so
+    // each program folder and each user has its own.
+    static QString instanceLockPath();
     bool startProgram(const std::string& commandLine, const std::string& workingFolder) override;
     bool shellOpen(const std::string& address) override;
     void showText(const std::string& title, const std::string& path, const std::string& text) override;
@@ -43,7 +47,7 @@ public:
 private:
     std::unique_ptr<QTimer> ticker_;
     QWidget* owner_ = nullptr;
-    std::unique_ptr<QLocalServer> instanceServer_;
+    std::unique_ptr<QLockFile> instanceLock_;
 };
 
 } // namespace dv

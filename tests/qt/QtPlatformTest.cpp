@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,8 +104,32 @@ TEST(QtInputBox, CancelGivesAnEmptyTextAndOkTheTypedOne) {
 }
 
 TEST(QtSingleInstance, ASecondInstanceOfTheSameProgramIsSeen) {
-    QtPlatform first;
-    EXPECT_FALSE(first.otherInstanceRunning());
+    {
+        QtPlatform first;
+        EXPECT_FALSE(first.otherInstanceRunning());
+        QtPlatform second;
+        EXPECT_TRUE(second.otherInstanceRunning());
+    }
+    // Once the first has ended, the program starts again.
+    QtPlatform again;
+    EXPECT_FALSE(again.otherInstanceRunning());
+}
+
+TEST(QtSingleInstance, AnInstanceThatCrashedDoesNotBlockTheNextStart) {
+    // What a crash leaves: the lock file naming a process that is gone.
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile stale(QtPlatform::instanceLockPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.write(QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+
+    QtPlatform next;
+    EXPECT_FALSE(next.otherInstanceRunning());
     QtPlatform second;
     EXPECT_TRUE(second.otherInstanceRunning());
 }
