@@ -1,12 +1,18 @@
 // How the window and the figure views lay out what they show: rows of the
-// Compile Results tab evenly spaced, and the figure tables with every column
-// in sight, their numbers right-aligned with one number of decimals.
+// Compile Results tab evenly spaced, the figure tables with every column in
+// sight, their numbers right-aligned with one number of decimals, and the
+// comparison chart's bar values written alike.
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +109,42 @@ TEST(WindowLayout, ComparisonTableLinesUpItsFigures) {
     EXPECT_EQ(column(*table, 1, &right), (std::vector<std::string>{"640x480", "1152x864"}));
     EXPECT_EQ(right, (std::vector<bool>{false, false}));
     expectColumnsInSight(*table);
+
+    // The chart writes each bar's value with the same decimals, right of the
+    // bar's end, and no two values meet.
+    auto* chartView = view.findChild<QChartView*>();
+    ASSERT_TRUE(chartView && chartView->chart());
+    QChart* chart = chartView->chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().front());
+    ASSERT_NE(bars, nullptr);
+    EXPECT_FALSE(bars->isLabelsVisible());
+    std::vector<std::string> values;
+    std::vector<QRectF> places;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            values.push_back(text->text().toStdString());
+            places.push_back(text->mapRectToParent(text->boundingRect()));
+        }
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::string>{"266.00", "267.40", "76.75", "78.00"}));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(chart->plotArea().intersects(places[i])) << values[i] << " lies outside the chart";
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].intersects(places[j])) << "two values meet";
+    }
+    // 267.4 is A's value of the top row: it starts past the end of its bar.
+    const QPointF end = chart->mapToPosition(QPointF(267.4, 1 - bars->barWidth() / 4), bars);
+    bool found = false;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->text() == "267.40") {
+            found = true;
+            const QRectF place = text->mapRectToParent(text->boundingRect());
+            EXPECT_GT(place.left(), end.x());
+            EXPECT_LT(place.top(), end.y());
+            EXPECT_GT(place.bottom(), end.y());
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST(WindowLayout, FrameTimesTableShowsEveryColumn) {

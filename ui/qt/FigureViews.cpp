@@ -29,7 +29,8 @@ namespace {
 
 // A number as the figures are written: digits, at most one point, an
 // optional sign in front ("+5.33%" and "-0.62%" count, with their sign and
-// percent sign kept).
+// percent sign kept). `point` is where the point is (npos for none), `end`
+// where the digits end.
 bool isFigure(const std::string& text, std::size_t& point, std::size_t& end) {
     std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
     end = text.size();
@@ -48,11 +49,23 @@ bool isFigure(const std::string& text, std::size_t& point, std::size_t& end) {
     return digit;
 }
 
-int decimalsOf(std::size_t point, std::size_t end) {
+} // namespace
+
+int figureDecimals(const std::string& text) {
+    std::size_t point = 0, end = 0;
+    if (!isFigure(text, point, end)) return -1;
     return point == std::string::npos ? 0 : static_cast<int>(end - point - 1);
 }
 
-} // namespace
+std::string withDecimals(const std::string& text, int decimals) {
+    std::size_t point = 0, end = 0;
+    if (!isFigure(text, point, end)) return text;
+    const int has = point == std::string::npos ? 0 : static_cast<int>(end - point - 1);
+    if (has >= decimals) return text;
+    std::string zeros(static_cast<std::size_t>(decimals - has), '0');
+    if (point == std::string::npos) zeros.insert(0, ".");
+    return text.substr(0, end) + zeros + text.substr(end);
+}
 
 void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
     const int columns = table->columnCount();
@@ -66,11 +79,9 @@ void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::st
             if (text.empty()) continue;
             auto k = static_cast<std::size_t>(c);
             filled[k] = true;
-            std::size_t point = 0, end = 0;
-            if (isFigure(text, point, end))
-                decimals[k] = std::max(decimals[k], decimalsOf(point, end));
-            else
-                numeric[k] = false;
+            const int d = figureDecimals(text);
+            if (d < 0) numeric[k] = false;
+            decimals[k] = std::max(decimals[k], d);
         }
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -80,13 +91,7 @@ void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::st
             std::string text = k < row.size() ? row[k] : std::string();
             auto* item = new QTableWidgetItem;
             if (numeric[k] && filled[k]) {
-                std::size_t point = 0, end = 0;
-                if (isFigure(text, point, end)) {
-                    const int missing = decimals[k] - decimalsOf(point, end);
-                    std::string zeros(static_cast<std::size_t>(std::max(missing, 0)), '0');
-                    if (missing > 0 && point == std::string::npos) zeros.insert(0, ".");
-                    text.insert(end, zeros);
-                }
+                text = withDecimals(text, decimals[k]);
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             item->setText(QString::fromStdString(text));
