@@ -42,36 +42,46 @@ bool isEngineBinaryName(const std::string& name) {
 }
 
 // The engine families: binary name prefix, home folder name (Unix, Windows),
-// data folders in the order they are looked for, the base game they default to.
+// whether Windows keeps that home in the documents folder rather than the
+// application data folder, data folders in the order they are looked for,
+// the base game they default to. The names are the engines' own: ioquake3
+// ".q3a" / "Quake3", OpenArena ".openarena" / "OpenArena", iortcw ".iortcw"
+// on Unix and "RTCW" in the documents folder on Windows.
 struct Family {
     const char* prefix;
     const char* homeUnix;
     const char* homeWindows;
+    bool windowsInDocuments;
     std::vector<std::string> dataFolders;
     const char* defaultBase;
 };
 
 std::vector<Family> familiesFor(const GameProfile& profile) {
-    if (profile.id == "rtcw") return {{"iowolfmp", ".wolf", "RTCW", {"main", "Main"}, "main"}};
-    return {{"openarena", ".openarena", "OpenArena", {"baseoa"}, "baseoa"},
-            {"ioquake3", ".q3a", "Quake3", {"baseq3", "baseoa"}, "baseq3"}};
+    if (profile.id == "rtcw") return {{"iowolfmp", ".iortcw", "RTCW", true, {"main", "Main"}, "main"}};
+    return {{"openarena", ".openarena", "OpenArena", false, {"baseoa"}, "baseoa"},
+            {"ioquake3", ".q3a", "Quake3", false, {"baseq3", "baseoa"}, "baseq3"}};
 }
 
-std::string homeFor(const Family& f, const std::string& userHome) {
+// Without a user folder to hold it (no HOME), the engine is given its own
+// folder as its home, as the engines' portable mode does.
+std::string homeFor(const Family& f, const std::string& gamePath, const UserFolders& user) {
 #ifdef _WIN32
-    return userHome + f.homeWindows + kSep;
+    const std::string& under = f.windowsInDocuments ? user.documents : user.home;
+    if (under.empty()) return gamePath;
+    return under + f.homeWindows + kSep;
 #else
-    return userHome + f.homeUnix + kSep;
+    if (user.home.empty()) return gamePath;
+    return user.home + f.homeUnix + kSep;
 #endif
 }
 
-std::optional<EngineLayout> layoutWith(const Family& f, const std::string& gamePath, const std::string& userHome) {
+std::optional<EngineLayout> layoutWith(const Family& f, const std::string& gamePath, const UserFolders& userHome) {
     for (const auto& data : f.dataFolders) {
         if (!isFolder(gamePath + data)) continue;
         EngineLayout e;
         e.dataFolder = data;
         e.baseGame = data == f.defaultBase ? std::string() : data;
-        e.homePath = homeFor(f, userHome);
+        e.homePath = homeFor(f, gamePath, userHome);
         return e;
     }
     return std::nullopt;
@@ -107,7 +117,7 @@ bool hasTxtDumpEngine(const std::string& gameFolder) {
 }
 
 std::optional<EngineLayout> engineLayout(const GameProfile& profile, const std::string& gamePath,
-                                         const std::string& userHome, const std::string& systemRoot) {
+                                         const UserFolders& userHome, const std::string& systemRoot) {
     if (gamePath.empty() || existsExact(gamePath, profile.gameExe)) return std::nullopt;
     const std::vector<Family> families = familiesFor(profile);
     // An engine binary in the folder itself.
@@ -154,17 +164,7 @@ std::string launcherInstallFolder(const std::string& chosen, const std::string& 
     return {};
 }
 
-std::string userHomeFolder() {
-#ifdef _WIN32
-    const char* home = std::getenv("APPDATA");
-#else
-    const char* home = std::getenv("HOME");
-#endif
-    if (!home || !*home) return {};
-    return withTrailingSep(home);
-}
-
-std::vector<std::string> installedGameFolders(const GameProfile& profile, const std::string& userHome,
+std::vector<std::string> installedGameFolders(const GameProfile& profile, const UserFolders& userHome,
                                               const std::string& systemRoot) {
     std::vector<std::string> found;
     if (systemRoot.empty()) return found;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/UserFolders.h"
 #include "profile/GameProfile.h"
 
 namespace dv {
@@ -34,25 +35,22 @@ struct EngineLayout {
 // - a distribution's install folder (`systemRoot` + "usr/lib/openarena/" or
 //   "usr/lib/ioquake3/") started through its launcher in "usr/games/" when
 //   there is one, else through the engine binary.
-// `userHome` is the user's home folder (trailing separator) under which the
-// engine keeps its home folder (".openarena", ".q3a", ".wolf"; on Windows the
-// application data folder with "OpenArena", "Quake3", "RTCW").
+// `userHome` holds the user's folders under which the engine keeps its home
+// folder (".openarena", ".q3a", ".iortcw" in the home folder; on Windows
+// "OpenArena" and "Quake3" in the application data folder, "RTCW" in the
+// documents folder); without them the engine folder is its own home.
 std::optional<EngineLayout> engineLayout(const GameProfile& profile, const std::string& gamePath,
-                                         const std::string& userHome, const std::string& systemRoot);
+                                         const UserFolders& userHome, const std::string& systemRoot);
 
 // The install folder (trailing separator) that the distribution's launcher
 // `chosen` (a full file path, such as "/usr/games/openarena") starts; empty
 // when `chosen` is no such launcher under `systemRoot`.
 std::string launcherInstallFolder(const std::string& chosen, const std::string& systemRoot);
 
-// The folder under which engines keep their home folders: $HOME (on Windows
-// %APPDATA%), with a trailing separator; empty when it is not set.
-std::string userHomeFolder();
-
 // The folders of the game installed by the distribution under `systemRoot`,
 // in the order they are offered: the install folders (trailing separator)
 // whose engine is recognised and whose data folder holds pak files.
-std::vector<std::string> installedGameFolders(const GameProfile& profile, const std::string& userHome,
+std::vector<std::string> installedGameFolders(const GameProfile& profile, const UserFolders& userHome,
                                               const std::string& systemRoot);
 
 } // namespace dv

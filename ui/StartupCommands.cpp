@@ -73,7 +73,7 @@ bool discoverGameFolder(App& app, bool& trapped) {
     // Without a registry entry, the games the distribution installed are
     // offered one after the other.
     std::vector<std::string> installed;
-    if (folder.empty()) installed = installedGameFolders(app.profile, userHomeFolder(), app.platform.systemRoot());
+    if (folder.empty()) installed = installedGameFolders(app.profile, userFolders(), app.platform.systemRoot());
     for (const auto& found : installed) {
         const std::string offered = found.substr(0, found.size() - 1);
         if (!confirmGameFolder(app, offered, true)) continue;
@@ -127,7 +127,7 @@ bool useGameFolder(App& app, const std::string& gamePath) {
     // A current engine reads the game from this folder and keeps the user's
     // files in its home folder; a game folder of the edition's executable
     // holds both.
-    if (auto layout = engineLayout(app.profile, gamePath, userHomeFolder(), app.platform.systemRoot()))
+    if (auto layout = engineLayout(app.profile, gamePath, userFolders(), app.platform.systemRoot()))
         app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath, *layout);
     else
         app.install = gameInstallFor(app.profile, app.install.appFolder, gamePath);

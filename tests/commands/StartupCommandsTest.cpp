@@ -391,14 +391,14 @@ TEST(Discovery, ALocatedEngineFolderIsTakenIntoUse) {
     std::filesystem::remove(f.dir / "app/RTCW_path.ini");
     f.dir.write("engine/iowolfmp.x86_64");
     f.dir.write("engine/main/mp_pak0.pk3");
-    f.dir.write("home/.wolf/main/demos/r.dm_60");
+    f.dir.write("home/.iortcw/main/demos/r.dm_60");
     f.platform.files.push_back(f.dir / "engine/iowolfmp.x86_64");
     f.platform.answers.push_back(Answer::Yes);
     startUp(f.app);
     EXPECT_FALSE(f.view.closed);
     EXPECT_EQ(f.dir.read("app/RTCW_path.ini"), f.dir / "engine/" + "\r\n");
     EXPECT_TRUE(f.app.install.engine);
-    EXPECT_EQ(f.app.install.dataPath, f.dir / "home/.wolf/main/");
+    EXPECT_EQ(f.app.install.dataPath, f.dir / "home/.iortcw/main/");
     EXPECT_EQ(f.demos(), std::vector<std::string>{"r.dm_60"});
 }
 

@@ -6,6 +6,8 @@
 #
 # - The engine gets its own virtual display (Xvfb on a free display number),
 #   which is stopped again however the engine ends.
+# - The display's screen is DRUVALO_ENGINE_SCREEN (default 1024x768x24): a
+#   benchmark of larger sizes needs a screen that holds them.
 # - The engine is silent and off the network; every argument given to this
 #   program is passed on after the fixed settings, so "+exec dvl_lo.cfg" works
 #   as on Windows.
@@ -20,6 +22,7 @@
 #   deletes the dumps and restores the configuration afterwards.
 here=$(cd "$(dirname "$0")" && pwd)
 limit=${DRUVALO_ENGINE_LIMIT:-90}
+screen=${DRUVALO_ENGINE_SCREEN:-1024x768x24}
 log="$here/engine.log"
 out="$here/engine-out"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wolfmp-wrapper.XXXXXX") || exit 70
@@ -43,7 +46,7 @@ trap 'exit 143' TERM INT HUP
 
 # -displayfd makes Xvfb pick a free display and report it once it accepts
 # connections, so parallel runs never race for a number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xpid=$!
 i=0
 while [ ! -s "$scratch/display" ]; do

@@ -16,6 +16,11 @@
 #   second start.
 # Usage: run-engine-test.sh HARNESS BUILD_DIR [SCENARIO]   (default rtcw-real-benchmark)
 # DRUVALO_KEEP_WORK=1 keeps the work folder for a look afterwards.
+# A larger extra size, for a benchmark by hand (not a test: minutes per play on
+# a software renderer), for example 1920x1080:
+#   DRUVALO_ENGINE_WIDE=1920x1080 DRUVALO_ENGINE_SCREEN=1920x1080x24 \
+#   DRUVALO_PLAY_LIMIT=1500 DRUVALO_ENGINE_LIMIT=1400 DRUVALO_HARNESS_LIMIT=1700 \
+#   DRUVALO_KEEP_WORK=1 tests/engine/run-engine-test.sh build/druvalo-scenario build
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$1
@@ -29,6 +34,11 @@ rc=$?
 [ $rc = 77 ] && exit 77
 [ $rc = 0 ] || { echo "FAILED: the engine packages could not be checked (status $rc)"; exit 1; }
 echo "packages ready after $(elapsed)"
+
+# The extra size after 320x240, and how long the harness lets the game play.
+WIDE=${DRUVALO_ENGINE_WIDE:-480x270}
+PLAY_LIMIT=${DRUVALO_PLAY_LIMIT:-200}
+export WIDE PLAY_LIMIT DRUVALO_ENGINE_SCREEN
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/druvalo-engine.XXXXXX")
 APP=$WORK/app
@@ -48,8 +58,8 @@ echo "game folder ready after $(elapsed)"
 
 # The harness ends the game itself after run-game's limit; this limit only
 # guards against a harness that hangs.
-export DRUVALO_ENGINE_LIMIT=180
-timeout -k 10 320 "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
+export DRUVALO_ENGINE_LIMIT=${DRUVALO_ENGINE_LIMIT:-180}
+timeout -k 10 "${DRUVALO_HARNESS_LIMIT:-320}" "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
 status=$?
 echo "benchmark and results done after $(elapsed)"
 # The renderer's name depends on the machine's driver: the transcript holds

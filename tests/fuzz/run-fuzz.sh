@@ -26,16 +26,24 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -I$src -I$src/tests/fuzz"
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 
 # The readers' layers, as one archive; the linker takes what each target needs.
+# Sources are compiled as many at a time as there are processors.
 objs=""
+stale="$out/stale.list"
+: >"$stale"
 for f in "$src"/platform/*.cpp "$src"/profile/*.cpp "$src"/settings/*.cpp "$src"/install/*.cpp \
          "$src"/help/*.cpp "$src"/run/*.cpp "$src"/results/*.cpp; do
   case $f in */XlsxWorkbook.cpp|*/ResultsWorkbook.cpp) continue ;; esac
   o="$out/obj/$(echo "${f#$src/}" | tr / _).o"
   if [ ! -f "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find "$src" -name '*.h' -newer "$o" -not -path '*/build/*' | head -1)" ]; then
-    $CXX $flags $san -fsanitize=fuzzer-no-link -c "$f" -o "$o" || exit 1
+    rm -f "$o"
+    printf '%s %s\n' "$f" "$o" >>"$stale"
   fi
   objs="$objs $o"
 done
+jobs=$(nproc 2>/dev/null || echo 2)
+CXX=$CXX FLAGS="$flags $san -fsanitize=fuzzer-no-link" \
+  xargs -P "$jobs" -L 1 sh -c '$CXX $FLAGS -c "$0" -o "$1"' <"$stale" || exit 1
+rm -f "$stale"
 rm -f "$out/libreaders.a"
 ar rcs "$out/libreaders.a" $objs || exit 1
 

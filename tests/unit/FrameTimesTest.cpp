@@ -29,6 +29,9 @@ struct FiguresCase {
     std::size_t notes;
 };
 
+// Named by the case in test listings rather than dumped as bytes.
+void PrintTo(const FiguresCase& c, std::ostream* os) { *os << c.name; }
+
 class LogFigures : public ::testing::TestWithParam<FiguresCase> {};
 
 TEST_P(LogFigures, AreTheHandComputedOnes) {

@@ -110,7 +110,7 @@ TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
         // ioquake3 on OpenArena's data needs the base game named.
         {&quake3Profile(), "opt/ioq3-on-oa/", true, root / "opt/ioq3-on-oa/ioquake3.x86_64", false, "baseoa",
          "baseoa", h + homeName(".q3a", "Quake3") + sep},
-        {&rtcwProfile(), "opt/wolf/", true, root / "opt/wolf/iowolfmp.x86_64", false, "main", "", h + homeName(".wolf", "RTCW") + sep},
+        {&rtcwProfile(), "opt/wolf/", true, root / "opt/wolf/iowolfmp.x86_64", false, "main", "", h + ".iortcw" + sep},
         // The edition's own executable: the described game folder.
         {&quake3Profile(), "opt/described/", false, "", false, "", "", ""},
         // An engine without its data folder, a server, the wrong edition.
@@ -120,7 +120,7 @@ TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
         {&rtcwProfile(), "usr/lib/openarena/", false, "", false, "", "", ""},
     };
     for (const Case& c : cases) {
-        auto e = engineLayout(*c.profile, root / c.folder, h, root.folder());
+        auto e = engineLayout(*c.profile, root / c.folder, {h, h + "Documents" + sep}, root.folder());
         ASSERT_EQ(e.has_value(), c.found) << c.folder;
         if (!e) continue;
         EXPECT_EQ(e->program, c.program) << c.folder;
@@ -130,7 +130,49 @@ TEST(EngineLayout, RecognisesEngineFoldersAndTheDistributionsInstall) {
         EXPECT_EQ(e->homePath, c.home) << c.folder;
     }
     // Without a system root nothing is a distribution's install folder.
-    EXPECT_FALSE(engineLayout(quake3Profile(), root / "usr/lib/openarena/", h, ""));
+    EXPECT_FALSE(engineLayout(quake3Profile(), root / "usr/lib/openarena/", {h, h}, ""));
+}
+
+// Each engine's own home: ioquake3 and OpenArena in the application data
+// folder on Windows, iortcw in the documents folder; dot-folders in the home
+// folder elsewhere. Without any user folder the engine folder is its home.
+TEST(EngineLayout, EachEngineKeepsItsHomeWhereTheEngineDoes) {
+    TempDir root, user;
+    root.write("q3/ioquake3.x86_64");
+    root.write("q3/baseq3/pak0.pk3");
+    root.write("oa/openarena.x86_64");
+    root.write("oa/baseoa/pak0.pk3");
+    root.write("wolf/iowolfmp.x86_64");
+    root.write("wolf/main/mp_pak0.pk3");
+    const UserFolders folders{user / "AppData" + sep, user / "Documents" + sep};
+    struct Case {
+        const GameProfile* profile;
+        std::string folder;
+        std::string unixHome;
+        std::string windowsHome;
+    };
+    const Case cases[] = {
+        {&quake3Profile(), "q3/", user / ".q3a/", user / "AppData/Quake3/"},
+        {&quake3Profile(), "oa/", user / ".openarena/", user / "AppData/OpenArena/"},
+        {&rtcwProfile(), "wolf/", user / ".iortcw/", user / "Documents/RTCW/"},
+    };
+    for (const Case& c : cases) {
+#ifdef _WIN32
+        const UserFolders given = folders;
+        std::string expected = c.windowsHome;
+#else
+        const UserFolders given{user.folder(), user.folder()};
+        std::string expected = c.unixHome;
+#endif
+        for (char& ch : expected)
+            if (ch == '/') ch = kSep;
+        auto e = engineLayout(*c.profile, root / c.folder, given, root.folder());
+        ASSERT_TRUE(e) << c.folder;
+        EXPECT_EQ(e->homePath, expected) << c.folder;
+        auto portable = engineLayout(*c.profile, root / c.folder, UserFolders{}, root.folder());
+        ASSERT_TRUE(portable) << c.folder;
+        EXPECT_EQ(portable->homePath, root / c.folder) << c.folder;
+    }
 }
 
 TEST(EngineLayout, DistributionInstallWithoutItsLauncherRunsTheEngineBinary) {
@@ -140,7 +182,7 @@ TEST(EngineLayout, DistributionInstallWithoutItsLauncherRunsTheEngineBinary) {
     TempDir root, home;
     root.write("usr/lib/ioquake3/ioquake3");
     root.write("usr/lib/openarena/baseoa/pak0.pk3");
-    auto e = engineLayout(quake3Profile(), root / "usr/lib/openarena/", home.folder(), root.folder());
+    auto e = engineLayout(quake3Profile(), root / "usr/lib/openarena/", UserFolders{home.folder(), home.folder()}, root.folder());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->program, root / "usr/lib/ioquake3/ioquake3");
     EXPECT_FALSE(e->launcher);
@@ -152,17 +194,17 @@ TEST(InstalledGameFolders, OffersInstallFoldersWithPakFiles) {
     GTEST_SKIP() << "the distribution's install folders (/usr/lib, /usr/games) are a Linux layout";
 #endif
     TempDir root, home;
-    EXPECT_TRUE(installedGameFolders(quake3Profile(), home.folder(), root.folder()).empty());
+    EXPECT_TRUE(installedGameFolders(quake3Profile(), UserFolders{home.folder(), home.folder()}, root.folder()).empty());
     layOutDebianOpenArena(root);
     // ioquake3 without Quake III's pak files is no game to offer.
     root.write("usr/lib/ioquake3/baseq3/qagamex86_64.so");
-    EXPECT_EQ(installedGameFolders(quake3Profile(), home.folder(), root.folder()),
+    EXPECT_EQ(installedGameFolders(quake3Profile(), UserFolders{home.folder(), home.folder()}, root.folder()),
               std::vector<std::string>{root / "usr/lib/openarena/"});
     root.write("usr/lib/ioquake3/baseq3/pak0.pk3");
-    EXPECT_EQ(installedGameFolders(quake3Profile(), home.folder(), root.folder()),
+    EXPECT_EQ(installedGameFolders(quake3Profile(), UserFolders{home.folder(), home.folder()}, root.folder()),
               (std::vector<std::string>{root / "usr/lib/openarena/", root / "usr/lib/ioquake3/"}));
-    EXPECT_TRUE(installedGameFolders(rtcwProfile(), home.folder(), root.folder()).empty());
-    EXPECT_TRUE(installedGameFolders(quake3Profile(), home.folder(), "").empty());
+    EXPECT_TRUE(installedGameFolders(rtcwProfile(), UserFolders{home.folder(), home.folder()}, root.folder()).empty());
+    EXPECT_TRUE(installedGameFolders(quake3Profile(), UserFolders{home.folder(), home.folder()}, "").empty());
 }
 
 TEST(GameInstallFor, AnEngineReadsFromItsInstallAndWritesInItsHome) {

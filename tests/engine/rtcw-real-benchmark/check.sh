@@ -7,10 +7,10 @@ report="$APP/User Results/rtcw_dvl_120602_191502.txt"
 
 # The engine wrote its grouped dumps under the .txt names and the frame-time
 # log each run asked for (the wrapper kept copies before Generate Results
-# removed them), and nothing else: 320x240 as video mode 0, then 480x270 as a
-# custom size.
+# removed them), and nothing else: 320x240 as video mode 0, then the extra size
+# WIDE (480x270 unless the run asked for another) as a custom size.
 [ "$(LC_ALL=C ls "$out" | grep '^dvl_' | tr '\n' ' ')" = \
-  "dvl_0.lo.txt dvl_0_1.lo_ft.txt dvl_480x270.lo.txt dvl_480x270_1.lo_ft.txt " ] || fail "engine files: $(ls "$out")"
+  "dvl_0.lo.txt dvl_0_1.lo_ft.txt dvl_$WIDE.lo.txt dvl_${WIDE}_1.lo_ft.txt " ] || fail "engine files: $(ls "$out")"
 
 # engine_result DUMP MODELINE: the dump's one result line, after checking its
 # mode line; sets fps.
@@ -61,9 +61,9 @@ engine_log() {
 engine_result "$out/dvl_0.lo.txt" 'MODE: 0, 320 x 240 fullscreen'
 fps0=$fps
 engine_log "$out/dvl_0_1.lo_ft.txt"
-engine_result "$out/dvl_480x270.lo.txt" 'MODE: -1, 480 x 270 fullscreen'
+engine_result "$out/dvl_$WIDE.lo.txt" "MODE: -1, ${WIDE%x*} x ${WIDE#*x} fullscreen"
 fpsw=$fps
-engine_log "$out/dvl_480x270_1.lo_ft.txt"
+engine_log "$out/dvl_${WIDE}_1.lo_ft.txt"
 
 # The raw data beside the report holds the logs' figures, worked out again
 # here; the frames file holds every frame time of the logs; the frame-time
@@ -71,7 +71,7 @@ engine_log "$out/dvl_480x270_1.lo_ft.txt"
 . "$here/../data/results/e2e.sh"
 res="$APP/User Results"
 e2e_check_frames "$res/rtcw_dvl_120602_191502.csv" "$res/rtcw_dvl_120602_191502.frames.csv" \
-  "$out/dvl_0_1.lo_ft.txt" "$out/dvl_480x270_1.lo_ft.txt" || fail "frame figures"
+  "$out/dvl_0_1.lo_ft.txt" "$out/dvl_${WIDE}_1.lo_ft.txt" || fail "frame figures"
 echo "raw data's frame-time figures: $(tr -d '\r' <"$res/rtcw_dvl_120602_191502.csv" | grep -v '^#' | sed -n '2,$p' | cut -d, -f17-25 | tr '\n' ' ')"
 . "$here/../data/trust/benchmark.sh"
 trust_check_png "$WORK/frames.png" 1000 800 || fail "the frame-time picture"
@@ -90,26 +90,27 @@ printf '%s\r\n' \
   '----------------' \
   '           DEMO:  enginetest' \
   '  CFG FILES RUN:  Normal  ' \
-  'RESOLUTIONS RUN:  320x240 480x270 ' \
+  "RESOLUTIONS RUN:  320x240 $WIDE " \
   ' NUMBER OF RUNS:  1 times.' \
   '' \
   '' \
   'NORMAL Configuration File Settings:' \
   "  (320x240) $(pad "$fps0")$fps0, " \
-  "  (480x270) $(pad "$fpsw")$fpsw, " >"$WORK/expected-report.txt"
+  "  ($WIDE) $(pad "$fpsw")$fpsw, " >"$WORK/expected-report.txt"
 if ! cmp -s "$WORK/expected-report.txt" "$report"; then
   diff "$WORK/expected-report.txt" "$report" | cat -A
   fail "the report differs from the expected one (engine values $fps0, $fpsw)"
 fi
 [ "$(grep -c '(320x240)' "$report")" = 1 ] || fail "expected exactly one (320x240) row"
-[ "$(grep -c '(480x270)' "$report")" = 1 ] || fail "expected exactly one (480x270) row"
+[ "$(grep -c "($WIDE)" "$report")" = 1 ] || fail "expected exactly one ($WIDE) row"
 
 # The raw data: a row for the custom size at the size the engine reported,
 # and the renderer the engine named in its first dump, which the closing
 # message named too.
 csv="$APP/User Results/rtcw_dvl_120602_191502.csv"
 [ -f "$csv" ] || fail "no raw-data file"
-grep -q "^rtcw,Normal,480x270,480,270,1,[0-9]*,[0-9.]*,$fpsw," "$csv" || fail "no 480x270 row in the raw data: $(cat "$csv")"
+grep -q "^rtcw,Normal,$WIDE,${WIDE%x*},${WIDE#*x},1,[0-9]*,[0-9.]*,$fpsw," "$csv" ||
+  fail "no $WIDE row in the raw data: $(cat "$csv")"
 renderer=$(sed -n 's/^GL_RENDERER: //p' "$out/dvl_0.lo.txt" | head -n 1)
 [ -n "$renderer" ] || fail "the engine named no renderer in its first dump"
 tr -d '\r' <"$csv" | grep -qxF "#system,gl_renderer,\"$renderer\"" ||
