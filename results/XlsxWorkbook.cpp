@@ -120,6 +120,23 @@ int lastPrintedColumn(const std::map<std::pair<int, int>, std::string>& cells,
     return last;
 }
 
+double printedWidth(const std::map<std::pair<int, int>, std::string>& cells,
+                    const std::vector<SheetColumn>& columns) {
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    double widest = 0;
+    for (const auto& [at, text] : cells) {
+        if (at.second < 0 || text.empty()) continue;
+        double before = 0;
+        for (int c = 0; c < at.second; ++c) before += columnWidth(columns, c);
+        const double own = perRow[at.first] == 1 ? static_cast<double>(text.size()) + 1
+                                                 : columnWidth(columns, at.second);
+        widest = std::max(widest, before + own);
+    }
+    return widest;
+}
+
 std::string numberFormat(int decimals) { return decimals <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0'); }
 
 bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, int>, std::string>& cells,
@@ -175,15 +192,14 @@ bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, in
                                             at.second > 0 && perRow[at.first] > 1 ? indented : nullptr);
     }
     lastCol = std::max(lastCol, lastPrintedColumn(cells, columns));
-    double printedChars = 0;
-    for (int c = 0; c <= lastCol; ++c) printedChars += columnWidth(columns, c);
     // Printed as one page wide, headings whole; on one page altogether while
     // the rows fit legibly (extra screen sizes in every preset run on to
-    // further pages); across the page when the columns are wide.
+    // further pages), across those pages when the print is wide.
     if (failed == LXW_NO_ERROR && !cells.empty()) {
         failed = worksheet_print_area(sheet, 0, 0, static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol));
-        worksheet_fit_to_pages(sheet, 1, lastRow < kRowsOnOnePage ? 1 : 0);
-        if (printedChars > kPortraitPageChars) worksheet_set_landscape(sheet);
+        const bool onePage = lastRow < kRowsOnOnePage;
+        worksheet_fit_to_pages(sheet, 1, onePage ? 1 : 0);
+        if (!onePage && printedWidth(cells, columns) > kPortraitPageChars) worksheet_set_landscape(sheet);
     }
     // Closing writes the file and frees the workbook, also after a failure.
     lxw_error closed = workbook_close(book);

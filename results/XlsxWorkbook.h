@@ -37,22 +37,29 @@ double columnWidth(const std::vector<SheetColumn>& columns, int column);
 int lastPrintedColumn(const std::map<std::pair<int, int>, std::string>& cells,
                       const std::vector<SheetColumn>& columns);
 
+// How wide the printed sheet is, in characters: the columns holding cells,
+// or a heading's run from its column on where that is wider.
+double printedWidth(const std::map<std::pair<int, int>, std::string>& cells,
+                    const std::vector<SheetColumn>& columns);
+
 // The number format showing `decimals` decimals: "0", "0.0", "0.00".
 std::string numberFormat(int decimals);
 
 // Up to this many rows the sheet prints on one page.
 inline constexpr int kRowsOnOnePage = 70;
 
-// A sheet whose printed columns are wider than this many characters prints
-// across the page (landscape), so it keeps a legible size one page wide.
+// A sheet of more than one page whose print is wider than this many
+// characters prints across the page (landscape), so it keeps a legible size
+// one page wide. A sheet on one page stays upright: across the page its
+// rows would shrink it further.
 inline constexpr double kPortraitPageChars = 80;
 
 // Writes `cells` (by row and column from 0) to `path`, replacing it. Decimal
 // numbers become number cells, everything else text cells; the columns are
 // laid out by sheetColumns, a text beside other cells of its row stands
 // indented (apart from a number right-aligned before it), and the sheet
-// prints one page wide, up to lastPrintedColumn, across the page when that is
-// wider than kPortraitPageChars. The workbook is
+// prints one page wide, up to lastPrintedColumn; a sheet of more than one
+// page prints across the page when printedWidth exceeds kPortraitPageChars. The workbook is
 // written beside `path` first and renamed over it, so a failure leaves no
 // damaged file. Returns false with a short reason in `error` on failure.
 bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, int>, std::string>& cells,

@@ -248,6 +248,34 @@ TEST(ExcelWorkbook, ColumnsFitTheirContentsAndNumbersShareTheirColumnsDecimals) 
         EXPECT_EQ(numberFormat(d), format);
 }
 
+// The print takes in the columns a heading alone in its row runs on over;
+// a text right of its row's first cell gets room for its indent.
+TEST(ExcelWorkbook, HeadingsWidenThePrint) {
+    Cells cells = {{{0, 0}, "Druvalo RESULTS"},
+                   {{2, 0}, "(640x480) "}, {{2, 1}, "131.4"}, {{2, 2}, "AVERAGE:"}, {{2, 3}, "131"}};
+    std::vector<SheetColumn> columns = sheetColumns(cells);
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_FALSE(columns[1].indented);  // a number
+    EXPECT_TRUE(columns[2].indented);
+    const double widths[] = {12, 7, 12, 5};  // contents and two, "AVERAGE:" two more
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(columnWidth(columns, c), widths[c]) << "column " << c;
+    EXPECT_EQ(columnWidth(columns, 4), kDefaultColumnChars);
+    // "Druvalo RESULTS" fits in the table's own columns.
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 3);
+    EXPECT_EQ(printedWidth(cells, columns), 36);
+    // A 40-character heading in column 0 needs 41 characters: one default column more.
+    cells[{4, 0}] = std::string(40, 'x');
+    columns = sheetColumns(cells);
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 4);
+    EXPECT_EQ(printedWidth(cells, columns), 41);
+    // Starting in column 1 it runs on two more: 7 + 12 + 5 + 8.43 + 8.43 is just short of 41.
+    cells.erase({4, 0});
+    cells[{4, 1}] = std::string(40, 'x');
+    columns = sheetColumns(cells);
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 6);
+    EXPECT_EQ(printedWidth(cells, columns), 53);
+}
+
 // LibreOffice reads the workbook back: the numbers shown with their column's
 // decimals, every column at least as wide as its contents, and the sheet on
 // one printed page.
@@ -370,8 +398,9 @@ int printRangeEnd(const std::string& fods) {
 } // namespace
 
 // A heading alone in its row runs on over the empty cells beside it: LibreOffice
-// prints it whole, the print range taking in the columns it covers. A sheet
-// that wide prints across the page; a narrow one stays upright.
+// prints it whole, the print range taking in the columns it covers. A wide
+// sheet of more than a page prints across the page; a narrow one, or one on
+// a single page, stays upright.
 TEST(ExcelWorkbook, SpreadsheetProgramPrintsHeadingsWhole) {
     const std::string office = findOfficeProgram();
     if (office.empty())
@@ -384,13 +413,16 @@ TEST(ExcelWorkbook, SpreadsheetProgramPrintsHeadingsWhole) {
     struct Case {
         const char* name;
         std::string heading;
+        int rows;
         bool across;
     };
-    const Case cases[] = {{"wide", "     Resolutions Used:" + sizes, true},
-                          {"narrow", "     Resolutions Used:      320x240   400x300   512x384", false}};
+    const std::string narrow = "     Resolutions Used:      320x240   400x300   512x384";
+    const Case cases[] = {{"wide", "     Resolutions Used:" + sizes, 80, true},
+                          {"wide-one-page", "     Resolutions Used:" + sizes, 12, false},
+                          {"narrow", narrow, 80, false}};
     for (const Case& c : cases) {
         Cells cells = {{{0, 0}, "Druvalo RESULTS"}, {{3, 0}, c.heading}};
-        for (int r = 0; r < 12; ++r) {
+        for (int r = 0; r < c.rows; ++r) {
             cells[{r + 6, 0}] = "(" + std::to_string(640 + r * 160) + "x480) ";
             cells[{r + 6, 1}] = "131.4";
             cells[{r + 6, 2}] = "99";
