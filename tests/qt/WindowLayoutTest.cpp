@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,15 @@ TEST(WindowLayout, ComparisonTableLinesUpItsFigures) {
             EXPECT_GT(place.bottom(), end.y());
         }
     EXPECT_TRUE(found);
+
+    // The two pickers share the row evenly, also after another pair is picked.
+    const std::string results = dir / "User Results/";
+    ASSERT_TRUE(view.compare(results + "dvl_121002_200000.csv", results + "dvl_120602_191502.csv"));
+    QApplication::processEvents();
+    const QList<QComboBox*> pickers = view.findChildren<QComboBox*>();
+    ASSERT_EQ(pickers.size(), 2);
+    EXPECT_LE(std::abs(pickers[0]->width() - pickers[1]->width()), 1);
+    EXPECT_GT(pickers[0]->width(), view.width() / 3);
 }
 
 TEST(WindowLayout, FrameTimesTableShowsEveryColumn) {

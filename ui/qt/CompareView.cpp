@@ -71,7 +71,11 @@ CompareView::CompareView(const std::string& resultsFolder, const std::string& ed
     pickA_ = new QComboBox;
     pickB_ = new QComboBox;
     for (QComboBox* box : {pickA_, pickB_}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Each picker takes half the row whatever it shows: sized to its
+        // contents it shrank when the picked result changed, leaving "B:"
+        // adrift in the middle.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(24);
         for (const auto& c : offered) box->addItem(q(c.label), q(c.path));
     }
     // The newest result against the one before it.
