@@ -46,7 +46,11 @@ CompareView::CompareView(const std::string& resultsFolder, const std::string& ed
     pickA_ = new QComboBox;
     pickB_ = new QComboBox;
     for (QComboBox* box : {pickA_, pickB_}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Each picker takes half the row whatever it shows: sized to its
+        // contents it shrank when the picked result changed, leaving "B:"
+        // adrift in the middle.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(24);
         for (const auto& c : offered) box->addItem(q(c.label), q(c.path));
     }
     // The newest result against the one before it.
@@ -133,14 +137,13 @@ void CompareView::showFigures(bool ok) {
     chartStale_ = true;
     if (isVisible()) drawChart();
     chartView_->setMinimumHeight(chartHeightFor(rows_.size(), 300));
-    table_->setRowCount(static_cast<int>(rows_.size()));
+    std::vector<std::vector<std::string>> cells;
     bool lows = false;
-    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-        const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
-        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.low1A, r.fpsB, r.low1B, r.diff, noisySides(r)};
-        for (int c = 0; c < 8; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
+    for (const ComparisonRow& r : rows_) {
+        cells.push_back({r.preset, r.resolution, r.fpsA, r.low1A, r.fpsB, r.low1B, r.diff, noisySides(r)});
         lows = lows || !r.low1A.empty() || !r.low1B.empty();
     }
+    fillFiguresTable(table_, cells);
     // The 1% lows stand beside the averages when a file kept frame times.
     table_->setColumnHidden(3, !lows);
     table_->setColumnHidden(5, !lows);

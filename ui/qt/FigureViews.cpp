@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace dv {
 
@@ -19,7 +20,44 @@ QTableWidget* figuresTable(const QStringList& headers) {
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();
     return table;
+}
+
+void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
+    const int columns = table->columnCount();
+    // Per column: whether every filled cell is a number, and the most decimals.
+    std::vector<bool> numeric(static_cast<std::size_t>(columns), true);
+    std::vector<int> decimals(static_cast<std::size_t>(columns), 0);
+    std::vector<bool> filled(static_cast<std::size_t>(columns), false);
+    for (const auto& row : rows)
+        for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
+            const std::string& text = row[static_cast<std::size_t>(c)];
+            if (text.empty()) continue;
+            auto k = static_cast<std::size_t>(c);
+            filled[k] = true;
+            const int d = figureDecimals(text);
+            if (d < 0) numeric[k] = false;
+            decimals[k] = std::max(decimals[k], d);
+        }
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns; ++c) {
+            auto k = static_cast<std::size_t>(c);
+            std::string text = k < row.size() ? row[k] : std::string();
+            auto* item = new QTableWidgetItem;
+            if (numeric[k] && filled[k]) {
+                text = withDecimals(text, decimals[k]);
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            item->setText(QString::fromStdString(text));
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    // Some room between one column's figures and the next one's.
+    for (int c = 0; c + 1 < columns; ++c) table->setColumnWidth(c, table->columnWidth(c) + 6);
 }
 
 PictureBar addPictureBar(QBoxLayout* layout) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/qt/FigureText.h"
+
 class QBoxLayout;
 class QGraphicsWidget;
 class QLabel;
@@ -18,8 +20,16 @@ class QWidget;
 
 namespace dv {
 
-// A table with these column headers, no row numbers, not editable.
+// A table with these column headers, no row numbers, not editable; each
+// column as wide as its header and cells.
 QTableWidget* figuresTable(const QStringList& headers);
+
+// Puts `rows` into `table` (as many cells a row as it has columns). A column
+// whose filled cells are all numbers shows them right-aligned with the same
+// number of decimals: the ones with fewer get zeros added ("78" beside
+// "267.4" shows as "78.0"), so their points line up. Then every column is
+// made as wide as its contents.
+void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows);
 
 struct PictureBar {
     QLabel* status = nullptr;   // word-wrapped

@@ -96,7 +96,7 @@ printf '%s\r\n' \
   '' \
   'NORMAL Configuration File Settings:' \
   "  (320x240) $(pad "$fps0")$fps0, " \
-  "  ($WIDE) $(pad "$fpsw")$fpsw, " >"$WORK/expected-report.txt"
+  "$(printf '%11s' "($WIDE)") $(pad "$fpsw")$fpsw, " >"$WORK/expected-report.txt"
 if ! cmp -s "$WORK/expected-report.txt" "$report"; then
   diff "$WORK/expected-report.txt" "$report" | cat -A
   fail "the report differs from the expected one (engine values $fps0, $fpsw)"

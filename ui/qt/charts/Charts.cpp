@@ -4,13 +4,16 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 
 #include "ui/qt/ChartKit.h"
+#include "ui/qt/FigureText.h"
 
 namespace dv {
 
@@ -27,6 +30,42 @@ QString categoryLabel(const ComparisonRow& r) {
     std::string noisy = noisySides(r);
     if (!noisy.empty()) label += q("   noisy " + noisy);
     return label;
+}
+
+// Each bar's value at its end, on the bar's own line, every value with as many
+// decimals as the most precise one ("266.0" beside "267.4"; the series' own
+// labels would drop the zeros). A side a row lacks gets no value.
+void addBarValues(QChart* chart, QAbstractBarSeries* series, const std::vector<ComparisonRow>& rows) {
+    int decimals = 0;
+    for (const auto& r : rows) decimals = std::max({decimals, figureDecimals(r.fpsA), figureDecimals(r.fpsB)});
+    struct BarValue {
+        QGraphicsSimpleTextItem* text;
+        double value;
+        double line;  // the bar's middle on the category axis
+    };
+    auto values = std::make_shared<std::vector<BarValue>>();
+    const int count = static_cast<int>(rows.size());
+    for (int i = 0; i < count; ++i) {
+        // Category i is the row counted from the last; within it A's bar lies
+        // below B's, each half of the category's bar width.
+        const ComparisonRow& r = rows[static_cast<std::size_t>(count - 1 - i)];
+        const double half = series->barWidth() / 4;
+        for (int side = 0; side < 2; ++side) {
+            const std::string& figure = side == 0 ? r.fpsA : r.fpsB;
+            if (figure.empty()) continue;
+            auto* text = new QGraphicsSimpleTextItem(q(withDecimals(figure, decimals)), chart);
+            text->setZValue(1000);  // above the bars and the grid
+            values->push_back({text, side == 0 ? r.valueA : r.valueB, i + (side == 0 ? -half : half)});
+        }
+    }
+    auto place = [chart, series, values] {
+        for (const BarValue& v : *values) {
+            const QPointF end = chart->mapToPosition(QPointF(v.value, v.line), series);
+            v.text->setPos(end.x() + 4, end.y() - v.text->boundingRect().height() / 2);
+        }
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place();
 }
 
 QChart* buildComparisonChart(const std::vector<ComparisonRow>& rows, const std::string& nameA,
@@ -58,9 +97,6 @@ QChart* buildComparisonChart(const std::vector<ComparisonRow>& rows, const std::
     series->append(setA);
     series->append(setB);
     series->setBarWidth(0.8);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value");
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(categories);
@@ -74,6 +110,7 @@ QChart* buildComparisonChart(const std::vector<ComparisonRow>& rows, const std::
     chart->addAxis(fps, Qt::AlignBottom);
     series->attachAxis(fps);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    addBarValues(chart, series, rows);
     return chart;
 }
 
