@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -112,6 +113,13 @@ TEST(QtSingleInstance, ASecondInstanceOfTheSameProgramIsSeen) {
         EXPECT_FALSE(first.otherInstanceRunning());
         QtPlatform second;
         EXPECT_TRUE(second.otherInstanceRunning());
+        // However long the first has run.
+        QFile lock(QtPlatform::instanceLockPath());
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        lock.close();
+        QtPlatform third;
+        EXPECT_TRUE(third.otherInstanceRunning());
     }
     // Once the first has ended, the program starts again.
     QtPlatform again;
