@@ -80,6 +80,7 @@ std::vector<SheetColumn> sheetColumns(const std::map<std::pair<int, int>, std::s
         const bool number = isDecimalNumber(text);
         if (number) col.decimals = std::max(col.decimals, std::min(decimalsOf(text), 2));
         if (perRow[at.first] > 1) col.chars = std::max(col.chars, static_cast<int>(text.size()));
+        if (perRow[at.first] > 1 && at.second > 0 && !number && !text.empty()) col.indented = true;
     }
     // Numbers shown with the column's decimals may be longer than typed.
     for (const auto& [at, text] : cells) {
@@ -90,6 +91,50 @@ std::vector<SheetColumn> sheetColumns(const std::map<std::pair<int, int>, std::s
         col.chars = std::max(col.chars, whole + (col.decimals ? col.decimals + 1 : 0));
     }
     return columns;
+}
+
+double columnWidth(const std::vector<SheetColumn>& columns, int column) {
+    if (column < 0 || column >= static_cast<int>(columns.size())) return kDefaultColumnChars;
+    const SheetColumn& c = columns[static_cast<std::size_t>(column)];
+    return c.chars > 0 ? c.chars + 2 + (c.indented ? 2 : 0) : kDefaultColumnChars;
+}
+
+int lastPrintedColumn(const std::map<std::pair<int, int>, std::string>& cells,
+                      const std::vector<SheetColumn>& columns) {
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    int last = 0;
+    for (const auto& [at, text] : cells) {
+        if (at.second < 0 || text.empty()) continue;
+        last = std::max(last, at.second);
+        if (perRow[at.first] != 1) continue;
+        // A character of text is about as wide as a character of column
+        // width; one more for the cell's own margins.
+        const double needed = static_cast<double>(text.size()) + 1;
+        int column = at.second;
+        double width = columnWidth(columns, column);
+        while (width < needed && column < LXW_COL_MAX - 1) width += columnWidth(columns, ++column);
+        last = std::max(last, column);
+    }
+    return last;
+}
+
+double printedWidth(const std::map<std::pair<int, int>, std::string>& cells,
+                    const std::vector<SheetColumn>& columns) {
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    double widest = 0;
+    for (const auto& [at, text] : cells) {
+        if (at.second < 0 || text.empty()) continue;
+        double before = 0;
+        for (int c = 0; c < at.second; ++c) before += columnWidth(columns, c);
+        const double own = perRow[at.first] == 1 ? static_cast<double>(text.size()) + 1
+                                                 : columnWidth(columns, at.second);
+        widest = std::max(widest, before + own);
+    }
+    return widest;
 }
 
 std::string numberFormat(int decimals) { return decimals <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0'); }
@@ -111,6 +156,13 @@ bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, in
     // Each column as wide as its contents with two characters to spare, its
     // numbers shown with one number of decimals.
     const std::vector<SheetColumn> columns = sheetColumns(cells);
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    // Texts right of a row's first cell ("AVERAGE:") stand one indent in,
+    // apart from the right-aligned number before them.
+    lxw_format* indented = workbook_add_format(book);
+    if (indented) format_set_indent(indented, 1);
     std::vector<lxw_format*> formats;
     for (std::size_t c = 0; c < columns.size() && failed == LXW_NO_ERROR; ++c) {
         if (c >= LXW_COL_MAX) {
@@ -122,7 +174,7 @@ bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, in
         formats.push_back(format);
         if (columns[c].chars > 0)
             failed = worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                          columns[c].chars + 2, nullptr);
+                                          columnWidth(columns, static_cast<int>(c)), nullptr);
     }
     int lastRow = 0, lastCol = 0;
     for (const auto& [at, text] : cells) {
@@ -136,13 +188,18 @@ bool writeXlsxWorkbook(const std::string& path, const std::map<std::pair<int, in
             failed = worksheet_write_number(sheet, row, col, number, 
                                             formats.at(static_cast<std::size_t>(at.second)));
         else
-            failed = worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
+            failed = worksheet_write_string(sheet, row, col, text.c_str(),
+                                            at.second > 0 && perRow[at.first] > 1 ? indented : nullptr);
     }
-    // Printed as one page wide; on one page altogether while the rows fit
-    // legibly (a benchmark of every size and preset runs to a second page).
+    lastCol = std::max(lastCol, lastPrintedColumn(cells, columns));
+    // Printed as one page wide, headings whole; on one page altogether while
+    // the rows fit legibly (extra screen sizes in every preset run on to
+    // further pages), across those pages when the print is wide.
     if (failed == LXW_NO_ERROR && !cells.empty()) {
         failed = worksheet_print_area(sheet, 0, 0, static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol));
-        worksheet_fit_to_pages(sheet, 1, lastRow < kRowsOnOnePage ? 1 : 0);
+        const bool onePage = lastRow < kRowsOnOnePage;
+        worksheet_fit_to_pages(sheet, 1, onePage ? 1 : 0);
+        if (!onePage && printedWidth(cells, columns) > kPortraitPageChars) worksheet_set_landscape(sheet);
     }
     // Closing writes the file and frees the workbook, also after a failure.
     lxw_error closed = workbook_close(book);

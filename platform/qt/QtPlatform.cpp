@@ -12,6 +12,8 @@
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QFileDialog>
@@ -270,9 +272,18 @@ void QtPlatform::showText(const std::string& title, const std::string& path, con
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    // Wide enough for an 80-column report, as tall as the screen allows.
+    // Wide enough for an 80-column report, wider for a longer line (a report
+    // of many screen sizes lists them on one), within the screen; 40 lines tall.
     const QFontMetrics fm(view->font());
-    dialog.resize(fm.horizontalAdvance(QString(90, 'M')), fm.lineSpacing() * 40);
+    qsizetype longest = 0;
+    for (const QString& line : view->toPlainText().split('\n')) longest = std::max(longest, line.size());
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right() +
+                        2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() +
+                        fm.horizontalAdvance(QString(2, 'M'));
+    int width = std::max(fm.horizontalAdvance(QString(90, 'M')),
+                         fm.horizontalAdvance(QString(longest, 'M')) + margins);
+    if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    dialog.resize(width, fm.lineSpacing() * 40);
     dialog.exec();
 }
 

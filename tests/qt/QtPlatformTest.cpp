@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -112,4 +115,36 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The program's own text viewer shows a report's lines whole: as wide as an
+// 80-column report at least, wider for a longer line, so nothing runs past
+// its right edge; only the screen's width (nine tenths of it) holds it back.
+TEST(QtTextViewer, EveryLineFitsItsWidthWithinTheScreen) {
+    std::string many = "960x720";
+    for (int w = 1024; w <= 3840; w += 256) many += " " + std::to_string(w) + "x" + std::to_string(w * 3 / 4);
+    const std::string cases[] = {"RESOLUTIONS RUN:  320x240 400x300\r\n" + many + "\r\n NUMBER OF RUNS:  3 times.\r\n",
+                                 "a short report\r\n"};
+    QtPlatform platform;
+    for (const std::string& text : cases) {
+        int horizontalRange = -1, width = 0, widthNeeded = 0, mostWidth = 0, columns80 = 0;
+        whenModal([&](QWidget* dialog) {
+            auto* view = dialog->findChild<QPlainTextEdit*>("TextViewerText");
+            if (view) {
+                horizontalRange = view->horizontalScrollBar()->maximum();
+                width = dialog->width();
+                widthNeeded = view->viewport()->width();
+                columns80 = view->fontMetrics().horizontalAdvance(QString(80, 'M'));
+                mostWidth = dialog->screen()->availableGeometry().width() * 9 / 10;
+            }
+            dialog->close();
+        });
+        platform.showText("Druvalo - report.txt", "/nowhere/report.txt", text);
+        ASSERT_GT(width, 0) << "no viewer was shown";
+        // Every line in sight, or the viewer as wide as it may be.
+        EXPECT_TRUE(horizontalRange == 0 || width >= mostWidth)
+            << text.substr(0, 20) << ": a line runs past the viewer's edge at " << width << " of " << mostWidth
+            << " pixels";
+        EXPECT_TRUE(widthNeeded >= columns80 || width >= mostWidth) << "narrower than an 80-column report";
+    }
 }

@@ -2,8 +2,10 @@
 // reads them, and the file handling around it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "platform/FileSystem.h"
 #include "results/ExcelKeystrokes.h"
@@ -246,6 +248,34 @@ TEST(ExcelWorkbook, ColumnsFitTheirContentsAndNumbersShareTheirColumnsDecimals) 
         EXPECT_EQ(numberFormat(d), format);
 }
 
+// The print takes in the columns a heading alone in its row runs on over;
+// a text right of its row's first cell gets room for its indent.
+TEST(ExcelWorkbook, HeadingsWidenThePrint) {
+    Cells cells = {{{0, 0}, "Druvalo RESULTS"},
+                   {{2, 0}, "(640x480) "}, {{2, 1}, "131.4"}, {{2, 2}, "AVERAGE:"}, {{2, 3}, "131"}};
+    std::vector<SheetColumn> columns = sheetColumns(cells);
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_FALSE(columns[1].indented);  // a number
+    EXPECT_TRUE(columns[2].indented);
+    const double widths[] = {12, 7, 12, 5};  // contents and two, "AVERAGE:" two more
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(columnWidth(columns, c), widths[c]) << "column " << c;
+    EXPECT_EQ(columnWidth(columns, 4), kDefaultColumnChars);
+    // "Druvalo RESULTS" fits in the table's own columns.
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 3);
+    EXPECT_EQ(printedWidth(cells, columns), 36);
+    // A 40-character heading in column 0 needs 41 characters: one default column more.
+    cells[{4, 0}] = std::string(40, 'x');
+    columns = sheetColumns(cells);
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 4);
+    EXPECT_EQ(printedWidth(cells, columns), 41);
+    // Starting in column 1 it runs on two more: 7 + 12 + 5 + 8.43 + 8.43 is just short of 41.
+    cells.erase({4, 0});
+    cells[{4, 1}] = std::string(40, 'x');
+    columns = sheetColumns(cells);
+    EXPECT_EQ(lastPrintedColumn(cells, columns), 6);
+    EXPECT_EQ(printedWidth(cells, columns), 53);
+}
+
 // LibreOffice reads the workbook back: the numbers shown with their column's
 // decimals, every column at least as wide as its contents, and the sheet on
 // one printed page.
@@ -318,4 +348,122 @@ TEST(ExcelWorkbook, SpreadsheetProgramShowsTheLayout) {
         for (std::size_t at = pdf.find("/Type/Page"); at != std::string::npos; at = pdf.find("/Type/Page", at + 1))
             if (pdf.compare(at, 11, "/Type/Pages") != 0) ++pages;
     EXPECT_EQ(pages, 1);
+}
+
+namespace {
+
+// The widths (inches) of the first columns of the sheet as LibreOffice reads
+// them from its flat document: each column style's width, repeated as the
+// table's columns use them.
+std::vector<double> columnWidthsOf(const std::string& fods) {
+    std::map<std::string, double> styles;
+    for (std::size_t at = fods.find("<style:style style:name=\""); at != std::string::npos;
+         at = fods.find("<style:style style:name=\"", at + 1)) {
+        std::size_t from = at + 25, to = fods.find('"', from);
+        std::string name = fods.substr(from, to - from);
+        std::size_t end = fods.find("</style:style>", at), w = fods.find("style:column-width=\"", at);
+        if (w == std::string::npos || w > end) continue;
+        std::string text = fods.substr(w + 20, fods.find('"', w + 20) - w - 20);
+        double value = std::stod(text);
+        if (text.find("cm") != std::string::npos) value /= 2.54;
+        if (text.find("mm") != std::string::npos) value /= 25.4;
+        styles[name] = value;
+    }
+    std::vector<double> widths;
+    for (std::size_t at = fods.find("<table:table-column "); at != std::string::npos && widths.size() < 1000;
+         at = fods.find("<table:table-column ", at + 1)) {
+        std::string element = fods.substr(at, fods.find('>', at) - at);
+        std::size_t s = element.find("table:style-name=\"");
+        std::size_t r = element.find("table:number-columns-repeated=\"");
+        if (s == std::string::npos) continue;
+        std::string style = element.substr(s + 18, element.find('"', s + 18) - s - 18);
+        int repeat = r == std::string::npos ? 1 : std::stoi(element.substr(r + 31));
+        for (int i = 0; i < repeat && widths.size() < 1000; ++i) widths.push_back(styles[style]);
+    }
+    return widths;
+}
+
+// The last column (from 0) of the sheet's print range ("Sheet1.A1:Sheet1.U99"), or -1.
+int printRangeEnd(const std::string& fods) {
+    std::size_t at = fods.find("table:print-ranges=\"");
+    if (at == std::string::npos) return -1;
+    std::string range = fods.substr(at + 20, fods.find('"', at + 20) - at - 20);
+    std::size_t colon = range.rfind(':'), dot = range.find('.', colon);
+    int column = 0;
+    for (std::size_t i = dot + 1; i < range.size() && std::isalpha(static_cast<unsigned char>(range[i])); ++i)
+        column = column * 26 + (std::toupper(static_cast<unsigned char>(range[i])) - 'A' + 1);
+    return column - 1;
+}
+
+} // namespace
+
+// A heading alone in its row runs on over the empty cells beside it: LibreOffice
+// prints it whole, the print range taking in the columns it covers. A wide
+// sheet of more than a page prints across the page; a narrow one, or one on
+// a single page, stays upright.
+TEST(ExcelWorkbook, SpreadsheetProgramPrintsHeadingsWhole) {
+    const std::string office = findOfficeProgram();
+    if (office.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install the Debian package libreoffice-calc-nogui "
+                        "to check the workbook with a real spreadsheet program";
+    TempDir dir;
+    // The headings of a benchmark of many screen sizes, then its rows.
+    std::string sizes = "  ";
+    for (int w = 640; w <= 3840; w += 160) sizes += "  " + std::to_string(w) + "x" + std::to_string(w * 9 / 16);
+    struct Case {
+        const char* name;
+        std::string heading;
+        int rows;
+        bool across;
+    };
+    const std::string narrow = "     Resolutions Used:      320x240   400x300   512x384";
+    const Case cases[] = {{"wide", "     Resolutions Used:" + sizes, 80, true},
+                          {"wide-one-page", "     Resolutions Used:" + sizes, 12, false},
+                          {"narrow", narrow, 80, false}};
+    for (const Case& c : cases) {
+        Cells cells = {{{0, 0}, "Druvalo RESULTS"}, {{3, 0}, c.heading}};
+        for (int r = 0; r < c.rows; ++r) {
+            cells[{r + 6, 0}] = "(" + std::to_string(640 + r * 160) + "x480) ";
+            cells[{r + 6, 1}] = "131.4";
+            cells[{r + 6, 2}] = "99";
+            cells[{r + 6, 3}] = "AVERAGE:";
+            cells[{r + 6, 4}] = "115";
+        }
+        const std::string book = dir / (std::string(c.name) + ".xlsx");
+        std::string error;
+        ASSERT_TRUE(writeXlsxWorkbook(book, cells, error)) << error;
+        const std::string command = "cd '" + dir.folder() + "' && timeout 50 '" + office +
+                                    "' --headless --norestore --nolockcheck '-env:UserInstallation=file://" +
+                                    dir.folder() + "profile' --convert-to fods --outdir '" + dir.folder() + "out' '" +
+                                    book + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::string fods;
+        ASSERT_TRUE(readFile(dir / ("out/" + std::string(c.name) + ".fods"), fods));
+
+        const int end = printRangeEnd(fods);
+        const std::vector<double> widths = columnWidthsOf(fods);
+        ASSERT_GE(end, 4) << c.name << ": the print range leaves out columns of the table";
+        ASSERT_GT(static_cast<int>(widths.size()), end) << c.name;
+        double printed = 0;
+        for (int col = 0; col <= end; ++col) printed += widths[static_cast<std::size_t>(col)];
+        // A character of the default 10-point sans font is at most a digit's
+        // width, 0.556 em: 0.077 inch.
+        EXPECT_GE(printed, static_cast<double>(c.heading.size()) * 0.077)
+            << c.name << ": the heading runs past the print range ending in column " << end;
+        const bool landscape = fods.find("style:print-orientation=\"landscape\"") != std::string::npos;
+        EXPECT_EQ(landscape, c.across) << c.name;
+
+        // "AVERAGE:" stands indented, apart from the right-aligned number before it.
+        std::size_t text = fods.find(">AVERAGE:<");
+        ASSERT_NE(text, std::string::npos);
+        std::size_t cell = fods.rfind("<table:table-cell ", text);
+        std::size_t name = fods.find("table:style-name=\"", cell);
+        ASSERT_LT(name, text) << "the AVERAGE: cell has no style of its own";
+        std::string style = fods.substr(name + 18, fods.find('"', name + 18) - name - 18);
+        std::size_t def = fods.find("<style:style style:name=\"" + style + "\"");
+        ASSERT_NE(def, std::string::npos) << style;
+        std::size_t margin = fods.find("fo:margin-left=\"", def);
+        ASSERT_LT(margin, fods.find("</style:style>", def)) << style << " has no indent";
+        EXPECT_GT(std::stod(fods.substr(margin + 16)), 0.0) << style;
+    }
 }

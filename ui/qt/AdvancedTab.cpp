@@ -121,15 +121,17 @@ QWidget* miscPage(Builder& b) {
     ll->addWidget(b.check("opt_watch", "Stay open and watch the benchmark",
                           "Druvalo stays open while the game plays: it shows the play now running, the time left "
                           "and a Stop button, and generates the results when the game quits."));
+    // The question takes the width beside its box, so it wraps no more than
+    // the frame's width makes it.
     auto* stuck = new QHBoxLayout;
     stuck->addWidget(b.label("Label_watch_minutes", "Ask whether the game is stuck after this many minutes "
-                                                     "without a new console dump:"));
+                                                     "without a new console dump:"),
+                     1);
     QLineEdit* minutes = b.choiceText("opt_watch_minutes", true,
                                       "At least this long, and longer than the longest play seen so far "
                                       "(twice its time).");
     minutes->setMaximumWidth(40);
-    stuck->addWidget(minutes);
-    stuck->addStretch(1);
+    stuck->addWidget(minutes, 0, Qt::AlignVCenter);
     ll->addLayout(stuck);
     ll->addWidget(b.check("opt_wide", "With .txt dumps, also run these screen sizes after the others:",
                           "Current engines take any size (r_mode -1 with r_customwidth and r_customheight).  "

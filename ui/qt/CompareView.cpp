@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 
 #include "platform/Paths.h"
 #include "results/ComparisonChoices.h"
@@ -48,6 +50,8 @@ constexpr int kRowHeight = 34;
 // Title, legend and the value axis.
 constexpr int kChartFrame = 150;
 
+void addBarValues(QChart* chart, QAbstractBarSeries* series, const std::vector<ComparisonRow>& rows);
+
 } // namespace
 
 int CompareView::chartHeightFor(std::size_t rows, int minimum) {
@@ -67,7 +71,11 @@ CompareView::CompareView(const std::string& resultsFolder, const std::string& ed
     pickA_ = new QComboBox;
     pickB_ = new QComboBox;
     for (QComboBox* box : {pickA_, pickB_}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Each picker takes half the row whatever it shows: sized to its
+        // contents it shrank when the picked result changed, leaving "B:"
+        // adrift in the middle.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(24);
         for (const auto& c : offered) box->addItem(q(c.label), q(c.path));
     }
     // The newest result against the one before it.
@@ -154,14 +162,13 @@ void CompareView::showFigures(bool ok) {
     chartStale_ = true;
     if (isVisible()) drawChart();
     chartView_->setMinimumHeight(chartHeightFor(rows_.size(), 300));
-    table_->setRowCount(static_cast<int>(rows_.size()));
+    std::vector<std::vector<std::string>> cells;
     bool lows = false;
-    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-        const ComparisonRow& r = rows_[static_cast<std::size_t>(i)];
-        const std::string cells[] = {r.preset, r.resolution, r.fpsA, r.low1A, r.fpsB, r.low1B, r.diff, noisySides(r)};
-        for (int c = 0; c < 8; ++c) table_->setItem(i, c, new QTableWidgetItem(q(cells[c])));
+    for (const ComparisonRow& r : rows_) {
+        cells.push_back({r.preset, r.resolution, r.fpsA, r.low1A, r.fpsB, r.low1B, r.diff, noisySides(r)});
         lows = lows || !r.low1A.empty() || !r.low1B.empty();
     }
+    fillFiguresTable(table_, cells);
     // The 1% lows stand beside the averages when a file kept frame times.
     table_->setColumnHidden(3, !lows);
     table_->setColumnHidden(5, !lows);
@@ -209,9 +216,6 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
     series->append(setA);
     series->append(setB);
     series->setBarWidth(0.8);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value");
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(categories);
@@ -225,8 +229,49 @@ QChart* CompareView::buildChart(const std::vector<ComparisonRow>& rows, const st
     chart->addAxis(fps, Qt::AlignBottom);
     series->attachAxis(fps);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    addBarValues(chart, series, rows);
     return chart;
 }
+
+namespace {
+
+// Each bar's value at its end, on the bar's own line, every value with as many
+// decimals as the most precise one ("266.0" beside "267.4"; the series' own
+// labels would drop the zeros). A side a row lacks gets no value.
+void addBarValues(QChart* chart, QAbstractBarSeries* series, const std::vector<ComparisonRow>& rows) {
+    int decimals = 0;
+    for (const auto& r : rows) decimals = std::max({decimals, figureDecimals(r.fpsA), figureDecimals(r.fpsB)});
+    struct BarValue {
+        QGraphicsSimpleTextItem* text;
+        double value;
+        double line;  // the bar's middle on the category axis
+    };
+    auto values = std::make_shared<std::vector<BarValue>>();
+    const int count = static_cast<int>(rows.size());
+    for (int i = 0; i < count; ++i) {
+        // Category i is the row counted from the last; within it A's bar lies
+        // below B's, each half of the category's bar width.
+        const ComparisonRow& r = rows[static_cast<std::size_t>(count - 1 - i)];
+        const double half = series->barWidth() / 4;
+        for (int side = 0; side < 2; ++side) {
+            const std::string& figure = side == 0 ? r.fpsA : r.fpsB;
+            if (figure.empty()) continue;
+            auto* text = new QGraphicsSimpleTextItem(q(withDecimals(figure, decimals)), chart);
+            text->setZValue(1000);  // above the bars and the grid
+            values->push_back({text, side == 0 ? r.valueA : r.valueB, i + (side == 0 ? -half : half)});
+        }
+    }
+    auto place = [chart, series, values] {
+        for (const BarValue& v : *values) {
+            const QPointF end = chart->mapToPosition(QPointF(v.value, v.line), series);
+            v.text->setPos(end.x() + 4, end.y() - v.text->boundingRect().height() / 2);
+        }
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place();
+}
+
+} // namespace
 
 bool CompareView::savePicture(const std::string& path, int width, int height, std::string& error) const {
     if (rows_.empty()) {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
+#include <cctype>
 
 namespace dv {
 
@@ -19,7 +21,86 @@ QTableWidget* figuresTable(const QStringList& headers) {
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();
     return table;
+}
+
+namespace {
+
+// A number as the figures are written: digits, at most one point, an
+// optional sign in front ("+5.33%" and "-0.62%" count, with their sign and
+// percent sign kept). `point` is where the point is (npos for none), `end`
+// where the digits end.
+bool isFigure(const std::string& text, std::size_t& point, std::size_t& end) {
+    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    end = text.size();
+    if (end > i && text[end - 1] == '%') --end;
+    point = std::string::npos;
+    bool digit = false;
+    for (; i < end; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            digit = true;
+        } else if (text[i] == '.' && point == std::string::npos) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+} // namespace
+
+int figureDecimals(const std::string& text) {
+    std::size_t point = 0, end = 0;
+    if (!isFigure(text, point, end)) return -1;
+    return point == std::string::npos ? 0 : static_cast<int>(end - point - 1);
+}
+
+std::string withDecimals(const std::string& text, int decimals) {
+    std::size_t point = 0, end = 0;
+    if (!isFigure(text, point, end)) return text;
+    const int has = point == std::string::npos ? 0 : static_cast<int>(end - point - 1);
+    if (has >= decimals) return text;
+    std::string zeros(static_cast<std::size_t>(decimals - has), '0');
+    if (point == std::string::npos) zeros.insert(0, ".");
+    return text.substr(0, end) + zeros + text.substr(end);
+}
+
+void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
+    const int columns = table->columnCount();
+    // Per column: whether every filled cell is a number, and the most decimals.
+    std::vector<bool> numeric(static_cast<std::size_t>(columns), true);
+    std::vector<int> decimals(static_cast<std::size_t>(columns), 0);
+    std::vector<bool> filled(static_cast<std::size_t>(columns), false);
+    for (const auto& row : rows)
+        for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
+            const std::string& text = row[static_cast<std::size_t>(c)];
+            if (text.empty()) continue;
+            auto k = static_cast<std::size_t>(c);
+            filled[k] = true;
+            const int d = figureDecimals(text);
+            if (d < 0) numeric[k] = false;
+            decimals[k] = std::max(decimals[k], d);
+        }
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns; ++c) {
+            auto k = static_cast<std::size_t>(c);
+            std::string text = k < row.size() ? row[k] : std::string();
+            auto* item = new QTableWidgetItem;
+            if (numeric[k] && filled[k]) {
+                text = withDecimals(text, decimals[k]);
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            item->setText(QString::fromStdString(text));
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    // Some room between one column's figures and the next one's.
+    for (int c = 0; c + 1 < columns; ++c) table->setColumnWidth(c, table->columnWidth(c) + 6);
 }
 
 PictureBar addPictureBar(QBoxLayout* layout) {

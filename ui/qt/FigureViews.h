@@ -17,8 +17,24 @@ class QTableWidget;
 
 namespace dv {
 
-// A table with these column headers, no row numbers, not editable.
+// A table with these column headers, no row numbers, not editable; each
+// column as wide as its header and cells.
 QTableWidget* figuresTable(const QStringList& headers);
+
+// The decimals of a figure as written ("78" has 0, "+5.33%" has 2), or -1
+// for a text that is no figure.
+int figureDecimals(const std::string& text);
+
+// A figure with zeros added up to `decimals` decimals ("78" and 1 give
+// "78.0"); other texts, and figures with as many decimals or more, as they are.
+std::string withDecimals(const std::string& text, int decimals);
+
+// Puts `rows` into `table` (as many cells a row as it has columns). A column
+// whose filled cells are all numbers shows them right-aligned with the same
+// number of decimals: the ones with fewer get zeros added ("78" beside
+// "267.4" shows as "78.0"), so their points line up. Then every column is
+// made as wide as its contents.
+void fillFiguresTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows);
 
 struct PictureBar {
     QLabel* status = nullptr;   // word-wrapped

@@ -151,15 +151,11 @@ bool FrameTimeView::showRow(const std::string& preset, const std::string& resolu
 }
 
 void FrameTimeView::fillTable() {
-    table_->setRowCount(0);
-    auto add = [this](const std::string& preset, const std::string& resolution, const std::string& run,
-                      const FrameStats& s) {
-        int line = table_->rowCount();
-        table_->insertRow(line);
-        const std::string cells[] = {preset,   resolution, run,        std::to_string(s.count), s.medianMs,
-                                     s.p95Ms,  s.p99Ms,    s.p999Ms,   s.low1Fps,               s.low01Fps,
-                                     std::to_string(s.stutterFrames)};
-        for (int c = 0; c < 11; ++c) table_->setItem(line, c, new QTableWidgetItem(q(cells[c])));
+    std::vector<std::vector<std::string>> cells;
+    auto add = [&cells](const std::string& preset, const std::string& resolution, const std::string& run,
+                        const FrameStats& s) {
+        cells.push_back({preset, resolution, run, std::to_string(s.count), s.medianMs, s.p95Ms, s.p99Ms, s.p999Ms,
+                         s.low1Fps, s.low01Fps, std::to_string(s.stutterFrames)});
     };
     for (const auto& row : figures_.rows) {
         for (std::size_t i : row.runs) {
@@ -168,6 +164,7 @@ void FrameTimeView::fillTable() {
         }
         if (row.runs.size() > 1) add(row.preset, row.resolution, "all", row.stats);
     }
+    fillFiguresTable(table_, cells);
 }
 
 void FrameTimeView::drawCharts() {

@@ -70,7 +70,13 @@ QGroupBox* excelFrame(Builder& b) {
 } // namespace
 
 void buildResultsTab(Builder& b, QWidget* page) {
-    auto* grid = new QGridLayout(page);
+    // The page's one cell holds the results and, over them, the spreadsheet
+    // panel. The panel stays out of the results' own grid: an item spanning
+    // its rows and columns, hidden or not, takes the spacing between them.
+    auto* stack = new QGridLayout(page);
+    auto* results = new QWidget;
+    auto* grid = new QGridLayout(results);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
 
     auto* top = new QHBoxLayout;
@@ -110,9 +116,10 @@ void buildResultsTab(Builder& b, QWidget* page) {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
 
-    // Same cells as everything above: the panel covers the page when shown.
+    stack->addWidget(results, 0, 0);
+    // The same cell as the results: the panel covers the page when shown.
     QGroupBox* panel = excelFrame(b);
-    grid->addWidget(panel, 0, 0, 4, 3);
+    stack->addWidget(panel, 0, 0);
     panel->raise();
 }
 
