@@ -11,14 +11,17 @@
 # from round to round. Each line gives the per-round ratio of CPU time (user +
 # system, whole processes) as median [min-max]. COPIES (environment, default
 # 16) sets how many game folders Generate Results and the export work on;
-# KEEP=1 keeps the work folder with every round's figures (fig.*).
+# OTHERS (default 1000) how many unrelated files lie around the dumps in the
+# second data folder; KEEP=1 keeps the work folder with every round's figures
+# (fig.*). After the rounds, the reports written with and without the other
+# files are compared: they must be identical.
 #
 # What it builds, in a temporary folder:
 # - the largest benchmark (12 resolutions x 4 presets x 3 runs, one run per
 #   dump: 144 dumps) played by gamesim, each dump padded in front to a full
 #   console (420 lines of up to 78 characters, about 31 KiB) with lines of
 #   the kind a game prints while loading;
-# - the same data folder with 1,000 unrelated files beside it;
+# - the same data folder with OTHERS (1,000) unrelated files beside it;
 # - single dumps of 32 KiB, 1 MiB, 16 MiB and 64 MiB cut from those dumps.
 #
 # The measures and their floors:
@@ -26,7 +29,7 @@
 #   click, end) on COPIES game
 #   folders at once; its own cost is that minus the same starts
 #   and ends without the click, against `cat` of every dump it reads;
-# - the same with the 1,000 files around the dumps, also against the first;
+# - the same with the other files around the dumps, also against the first;
 # - the spreadsheet export on the same folders, the same way;
 # - dumpparse (one dump read and parsed, whole process) against `cat` of it,
 #   and its peak memory on the largest dump over the file's size;
@@ -37,6 +40,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 BIN=$(cd "${1:-$here/../build}" && pwd)
 ROUNDS=${2:-7}
 COPIES=${COPIES:-16}
+OTHERS=${OTHERS:-1000}
 for tool in druvalo-scenario gamesim dumpparse bench-measure bench-window app/druvalo; do
   [ -x "$BIN/$tool" ] || { echo "missing $BIN/$tool: build the project first"; exit 1; }
 done
@@ -92,8 +96,8 @@ done <"$WORK/dump-names"
 cp -r "$data" "$WORK/pristine"
 cp -r "$data" "$WORK/pristine-many"
 i=0
-while [ $i -lt 1000 ]; do
-  n=$(printf '%04d' $i)
+while [ $i -lt "$OTHERS" ]; do
+  n=$(printf '%05d' $i)
   case $((i % 4)) in
     0) name=shot$n.tga ;;
     1) name=Map_$n.BSP ;;
@@ -215,6 +219,17 @@ while [ "$r" -le "$ROUNDS" ]; do
   r=$((r + 1))
 done
 
+# --- the same results with and without the other files ----------------------------
+restore few; harness check.few "$WORK/few.gen.scn"
+cp -r "$WORK/few/1/app/User Results" "$WORK/results-few"
+restore many; harness check.many "$WORK/many.gen.scn"
+if ! diff -r "$WORK/results-few" "$WORK/many/1/app/User Results" >/dev/null; then
+  echo "the reports differ with $OTHERS other files in the data folder:"
+  diff -r "$WORK/results-few" "$WORK/many/1/app/User Results" | head -20
+  exit 1
+fi
+results_same="identical ($(ls "$WORK/results-few" | wc -l) files)"
+
 # --- the figures ------------------------------------------------------------------
 # column FILE N: field N of every round's line.
 column() { awk -v n="$2" '{ print $n }' "$WORK/fig.$1"; }
@@ -236,11 +251,12 @@ median() { column "$1" "$2" | summary | cut -d' ' -f1; }
 echo "Druvalo benchmark: $ROUNDS rounds, per-round ratios of CPU time (user + system) as median [min-max]"
 printf '%-74s %s\n' \
   "Generate Results, 144 dumps x $COPIES folders, own cost vs cat:" "$(own few.gen few.idle few.cat | summary)" \
-  "  with 1,000 other files in each data folder, own cost vs cat:" "$(own many.gen many.idle many.cat | summary)" \
-  "  own cost with the 1,000 files vs without:" \
+  "  with $OTHERS other files in each data folder, own cost vs cat:" "$(own many.gen many.idle many.cat | summary)" \
+  "  own cost with the $OTHERS files vs without:" \
   "$(paste "$WORK/fig.few.gen" "$WORK/fig.few.idle" "$WORK/fig.many.gen" "$WORK/fig.many.idle" |
      awk '{ print ($9 - $13) / ($1 - $5) }' | summary)" \
   "  the whole run vs start+end of the window:" "$(ratio few.gen few.idle 1 | summary)" \
+  "  reports and raw data with and without the $OTHERS files:" "$results_same" \
   "Spreadsheet export, same folders, own cost vs cat:" "$(own few.export few.idle few.cat | summary)"
 for size in 32K 1M 16M 64M; do
   printf '%-74s %s\n' "Parser (dumpparse), whole process, $size dump vs cat:" "$(ratio parse.$size cat.$size 1 | summary)"

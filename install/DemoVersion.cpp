@@ -9,8 +9,10 @@ namespace dv {
 
 std::optional<DemoVersion> detectVersion(const GameProfile& profile, const std::string& dataPath) {
     if (profile.demoVersions.empty()) return DemoVersion{"n/a", "n/a"};
+    // Listed once for every row's pattern.
+    const FolderIndex folder(dataPath);
     for (const auto& row : profile.demoVersions) {
-        auto names = listFiles(dataPath + row.pattern);
+        auto names = folder.list(row.pattern);
         std::string first = names.empty() ? std::string() : names.front();
         if (first == row.fileName) return DemoVersion{row.versionText, row.demoPattern};
     }

@@ -25,7 +25,7 @@ std::string runLabel(int preset, const ResultRow& row, std::size_t run) {
 
 } // namespace
 
-std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std::string& dataPath) {
+std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const FolderIndex& dataFolder) {
     std::vector<FrameLogProblem> problems;
     // Missing logs are named once the engine shows it writes them: when the
     // benchmark left at least one.
@@ -38,13 +38,13 @@ std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std:
                 if (!run.hasValue) continue;
                 const std::string name = frameLogNameForEntry(run.listName, grouped, static_cast<int>(i + 1));
                 const std::string label = runLabel(preset.preset, row, i + 1);
-                if (!existsExact(dataPath, name)) {
+                if (!dataFolder.existsExact(name)) {
                     if (logAskedFor(run)) problems.push_back({label, name, "is missing"});
                     continue;
                 }
                 anyLog = true;
                 std::string text, why;
-                if (!readFile(dataPath + name, text)) {
+                if (!readFile(dataFolder.folder() + name, text)) {
                     problems.push_back({label, name, "cannot be read"});
                     continue;
                 }

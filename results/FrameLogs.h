@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "results/BenchmarkResults.h"
 
 namespace dv {
@@ -21,9 +22,10 @@ struct FrameLogProblem {
     std::string reason;  // "is missing"; "line 7 is no frame time (\"x\")"
 };
 
-// Reads the logs of the timed runs of `results` from `dataPath` and puts each
-// into its run's result (DumpResult::frameLog). Returns what was missing or
-// wrong, in run order; the notes of a log that was read are problems too.
-std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const std::string& dataPath);
+// Reads the logs of the timed runs of `results` from the data folder (listed
+// once, with the dumps) and puts each into its run's result
+// (DumpResult::frameLog). Returns what was missing or wrong, in run order;
+// the notes of a log that was read are problems too.
+std::vector<FrameLogProblem> readFrameLogs(BenchmarkResults& results, const FolderIndex& dataFolder);
 
 } // namespace dv

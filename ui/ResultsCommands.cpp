@@ -233,7 +233,7 @@ void generateResults(App& app) {
     if (!archived.archived)
         app.say("The report could not be copied to " + app.resultsFolder() + ": " + archived.error + ".\r\n" +
                 "It stays in " + working + ".");
-    std::vector<FrameLogProblem> frameLogProblems = readFrameLogs(results, data);
+    std::vector<FrameLogProblem> frameLogProblems = readFrameLogs(results, dataFolder);
     keepRawDataAndCheckSizes(app, results, reportName, system);
     keepFrameTimes(app, results, reportName, frameLogProblems);
 

@@ -190,7 +190,7 @@ TEST(FrameLogs, EachRunFindsItsOwnLogAndAMissingOneIsNamed) {
     data.write("dvl_3_1.lo_ft.txt", "# 4 frames 0.0 seconds 100.0 fps 10.0/10.0/10.0/0.0 ms\n10\n10\n10\n");
     data.write("dvl_3_3.lo_ft.txt", "# 3 frames 0.0 seconds 100.0 fps 10.0/10.0/10.0/0.0 ms\n10\nx\n");
     BenchmarkResults b = groupedRow();
-    auto problems = readFrameLogs(b, data.folder());
+    auto problems = readFrameLogs(b, FolderIndex(data.folder()));
     const auto& runs = b.presets[0].rows[0].runs;
     ASSERT_TRUE(runs[0].result.frameLog);
     EXPECT_EQ(runs[0].result.frameLog->frames.size(), 3u);
@@ -214,15 +214,15 @@ TEST(FrameLogs, OnlyRunsThatAskedForALogMissIt) {
     BenchmarkResults classic = groupedRow(), plain = groupedRow();
     for (auto& run : classic.presets[0].rows[0].runs) run.result.frameTimes.reset();
     for (auto& run : plain.presets[0].rows[0].runs) run.fileName = "dvl_3.lo";
-    EXPECT_TRUE(readFrameLogs(classic, data.folder()).empty());
-    EXPECT_TRUE(readFrameLogs(plain, data.folder()).empty());
+    EXPECT_TRUE(readFrameLogs(classic, FolderIndex(data.folder())).empty());
+    EXPECT_TRUE(readFrameLogs(plain, FolderIndex(data.folder())).empty());
     EXPECT_TRUE(plain.presets[0].rows[0].runs[0].result.frameLog);
 }
 
 TEST(FrameLogs, AnEngineThatWritesNoneMissesNone) {
     test::TempDir data;
     BenchmarkResults b = groupedRow();
-    EXPECT_TRUE(readFrameLogs(b, data.folder()).empty());
+    EXPECT_TRUE(readFrameLogs(b, FolderIndex(data.folder())).empty());
     for (const auto& run : b.presets[0].rows[0].runs) EXPECT_FALSE(run.result.frameLog);
 }
 
@@ -230,7 +230,7 @@ TEST(FrameLogs, AFileThatIsNoLogIsNamedWithItsReason) {
     test::TempDir data;
     data.write("dvl_3_1.lo_ft.txt", "hello\n");
     BenchmarkResults b = groupedRow();
-    auto problems = readFrameLogs(b, data.folder());
+    auto problems = readFrameLogs(b, FolderIndex(data.folder()));
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].reason, "is no frame-time log: its first line is not the engine's \"# N frames ...\" line");
     EXPECT_EQ(problems[1].reason, "is missing");
@@ -252,7 +252,7 @@ TEST(FrameLogs, PerRunEntriesNameTheirRun) {
         row.runs.push_back(run);
     }
     b.presets.push_back(PresetResults{1, {row}});
-    auto problems = readFrameLogs(b, data.folder());
+    auto problems = readFrameLogs(b, FolderIndex(data.folder()));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].run, "High run 1");
     EXPECT_EQ(problems[0].file, "dvl_6_1.hi_ft.txt");
