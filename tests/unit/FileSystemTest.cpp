@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
@@ -115,9 +117,14 @@ TEST(FolderIndex, AnswersAsAListingPerLookUp) {
         const char* name;
         bool exists;
     };
+    // Two names that fold alike are two files only where the file system
+    // tells case apart; on Windows the second write went into the first file.
+    const std::vector<std::string> all = listFiles(d.folder());
+    const bool bothKept =
+        std::count(all.begin(), all.end(), "DVL_3.LO") + std::count(all.begin(), all.end(), "dvl_3.lo") == 2;
     const Case cases[] = {
-        {"DVL_3.LO", true},          // two names fold alike: the first in name order is found
-        {"dvl_3.lo", false},         // the other is not, as a listing of that name shows it second
+        {"DVL_3.LO", bothKept},      // two names fold alike: the first in name order is found
+        {"dvl_3.lo", !bothKept},     // the other is not, as a listing of that name shows it second
         {"dvl_6.lo.txt", true},
         {"DVL_6.LO.TXT", false},     // case counts
         {"dvl_6.lo", false},
