@@ -115,6 +115,13 @@ MachineInfo readMachineInfo() {
     MachineInfo m;
     m.cpuModel = registryText(L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", L"ProcessorNameString");
     m.cores = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS));
+    if (m.cores == 0) {
+        // The processor-group count can fail (it gives 0) where the classic
+        // count still answers, for example under Wine without /sys.
+        SYSTEM_INFO info{};
+        GetSystemInfo(&info);
+        m.cores = static_cast<int>(info.dwNumberOfProcessors);
+    }
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;
     if (GlobalMemoryStatusEx(&status)) m.memoryMb = status.ullTotalPhys / (1024 * 1024);
