@@ -37,4 +37,7 @@ wine wineboot >>build-windows/wineboot.log 2>&1 </dev/null
 
 cmake --preset windows-check
 cmake --build --preset windows-check
-ctest --preset windows-check
+# Under Wine a test's process now and then fails to start at all (it ends at
+# once with no output while another starts beside it): such a test gets a
+# second start. A test that fails on its own merits fails twice.
+ctest --preset windows-check --repeat until-pass:2
