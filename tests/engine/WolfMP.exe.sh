@@ -26,39 +26,18 @@ screen=${DRUVALO_ENGINE_SCREEN:-1024x768x24}
 log="$here/engine.log"
 out="$here/engine-out"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wolfmp-wrapper.XXXXXX") || exit 70
-xpid=""
-rm -rf "$out"
-
-stop_display() {
-  if [ -n "$xpid" ]; then
-    kill "$xpid" 2>/dev/null
-    # Xvfb normally ends at once; never wait for it longer than 5 s.
-    i=0
-    while kill -0 "$xpid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-    kill -9 "$xpid" 2>/dev/null
-    wait "$xpid" 2>/dev/null
-    xpid=""
-  fi
+# The display helper travels with this launcher into the game folder.
+. "$here/virtual-display.sh"
+cleanup() {
+  stop_display
   rm -rf "$scratch"
 }
-trap stop_display EXIT
+trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
-
-# -displayfd makes Xvfb pick a free display and report it once it accepts
-# connections, so parallel runs never race for a number.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xpid=$!
-i=0
-while [ ! -s "$scratch/display" ]; do
-  if ! kill -0 "$xpid" 2>/dev/null || [ $i -ge 100 ]; then
-    echo "WolfMP.exe: the virtual display did not start" >"$log"
-    cat "$scratch/xvfb.log" >>"$log"
-    exit 70
-  fi
-  sleep 0.1
-  i=$((i + 1))
-done
-display=":$(head -n 1 "$scratch/display")"
+if ! start_display "$scratch" "$screen" >"$scratch/why"; then
+  { echo "WolfMP.exe: the virtual display did not start"; cat "$scratch/why"; } >"$log"
+  exit 70
+fi
 
 # A pid file left by an engine that was killed makes the next start ask about
 # "safe mode" in a dialog nobody can answer; this folder runs one engine at a time.

@@ -2,6 +2,7 @@
 # Builds a Windows-shaped Return to Castle Wolfenstein game folder in GAME that
 # runs Debian's ioquake3 on the OpenArena data:
 #   GAME/WolfMP.exe             the wrapper that starts the engine (WolfMP.exe.sh)
+#                               with the display helper virtual-display.sh beside it
 #   GAME/ioquake3.x86_64, GAME/renderer_*.so   the engine, linked
 #   GAME/baseoa/                the OpenArena paks and game modules, linked
 #   GAME/Main/                  the data folder, the mod on top of baseoa
@@ -26,6 +27,7 @@ lay_out() {
   ln -sfn /usr/lib/ioquake3/ioquake3 "$dir/ioquake3.x86_64"
   for f in /usr/lib/ioquake3/renderer_*.so; do ln -sfn "$f" "$dir/"; done
   cp "$here/WolfMP.exe.sh" "$dir/WolfMP.exe"
+  cp "$here/virtual-display.sh" "$dir/"
   chmod +x "$dir/WolfMP.exe"
 }
 

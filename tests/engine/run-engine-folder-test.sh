@@ -55,6 +55,7 @@ mkdir -p "$APP/User Settings" "$APP/User Results" "$GAME/main/demos" "$HOME/.ior
 cp "$WORK/demo-source/Main/demos/enginetest.dm_71" "$GAME/main/demos/"
 rm -rf "$WORK/demo-source"
 cp "$here/iowolfmp.x86_64.sh" "$GAME/iowolfmp.x86_64"
+cp "$here/virtual-display.sh" "$GAME/"
 chmod +x "$GAME/iowolfmp.x86_64"
 for f in /usr/lib/ioquake3/renderer_*.so; do ln -sfn "$f" "$GAME/"; done
 for f in /usr/lib/openarena/baseoa/*; do ln -sfn "$f" "$GAME/main/"; done
@@ -86,25 +87,5 @@ timeout -k 10 "${DRUVALO_HARNESS_LIMIT:-200}" "$harness" --edition rtcw "$scenar
 status=$?
 echo "benchmark and results done after $(elapsed)"
 game_listing >"$WORK/game.after"
-sed -e "s#$WORK#\${WORK}#g" -e 's/Measured on .* on Scripted CPU/Measured on ${RENDERER} on Scripted CPU/' \
-  "$WORK/transcript.raw" >"$WORK/transcript.txt"
-
-fail=0
-if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then
-  echo "transcript differs from $scenario/expected.txt"
-  fail=1
-fi
-if [ "$status" != 0 ]; then
-  echo "harness exit status $status, expected 0"
-  cat "$WORK/stderr.txt"
-  fail=1
-fi
-if [ $fail = 0 ]; then
-  ( cd "$WORK" && . "$scenario/check.sh" ) || { echo "check.sh failed"; fail=1; }
-fi
-if [ $fail != 0 ] && [ -f "$WORK/engine.log" ]; then
-  echo "---- last lines of the engine's console ($WORK/engine.log)"
-  tail -n 40 "$WORK/engine.log"
-fi
-[ $fail = 0 ] && echo "PASSED: engine-folder benchmark in $(elapsed)"
-exit $fail
+. "$here/verdict.sh"
+judge_benchmark "engine-folder benchmark" "$WORK/engine.log"

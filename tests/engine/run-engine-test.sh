@@ -62,27 +62,5 @@ export DRUVALO_ENGINE_LIMIT=${DRUVALO_ENGINE_LIMIT:-180}
 timeout -k 10 "${DRUVALO_HARNESS_LIMIT:-320}" "$harness" --edition rtcw "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
 status=$?
 echo "benchmark and results done after $(elapsed)"
-# The renderer's name depends on the machine's driver: the transcript holds
-# ${RENDERER} in its place (check.sh compares it with the engine's own line).
-sed -e "s#$WORK#\${WORK}#g" -e 's/Measured on .* on Scripted CPU/Measured on ${RENDERER} on Scripted CPU/' \
-  "$WORK/transcript.raw" >"$WORK/transcript.txt"
-
-fail=0
-if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then
-  echo "transcript differs from $scenario/expected.txt"
-  fail=1
-fi
-if [ "$status" != 0 ]; then
-  echo "harness exit status $status, expected 0"
-  cat "$WORK/stderr.txt"
-  fail=1
-fi
-if [ $fail = 0 ]; then
-  ( cd "$WORK" && . "$scenario/check.sh" ) || { echo "check.sh failed"; fail=1; }
-fi
-if [ $fail != 0 ] && [ -f "$GAME/engine.log" ]; then
-  echo "---- last lines of the engine's console ($GAME/engine.log)"
-  tail -n 40 "$GAME/engine.log"
-fi
-[ $fail = 0 ] && echo "PASSED: real-engine benchmark in $(elapsed)"
-exit $fail
+. "$here/verdict.sh"
+judge_benchmark "real-engine benchmark" "$GAME/engine.log"

@@ -33,14 +33,9 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/druvalo-installed.XXXXXX")
 APP=$WORK/app
 HOME=$WORK/home
 export WORK APP HOME BIN
-xpid=""
+. "$here/virtual-display.sh"
 finish() {
-  if [ -n "$xpid" ]; then
-    kill "$xpid" 2>/dev/null
-    i=0
-    while kill -0 "$xpid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-    kill -9 "$xpid" 2>/dev/null
-  fi
+  stop_display
   [ "${DRUVALO_KEEP_WORK:-0}" = 1 ] || rm -rf "$WORK"
 }
 trap finish EXIT
@@ -63,21 +58,9 @@ printf '%s\n' \
   'seta r_gamma "1.3"' >"$config"
 cp -p "$config" "$WORK/q3config.cfg.before"
 
-# -displayfd makes Xvfb pick a free display and report it once it accepts
-# connections, so parallel runs never race for a number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-xpid=$!
-i=0
-while [ ! -s "$WORK/display" ]; do
-  if ! kill -0 "$xpid" 2>/dev/null || [ $i -ge 100 ]; then
-    echo "FAILED: the virtual display did not start"
-    cat "$WORK/xvfb.log"
-    exit 1
-  fi
-  sleep 0.1
-  i=$((i + 1))
-done
-DISPLAY=":$(head -n 1 "$WORK/display")"
+start_display "$WORK" 1024x768x24 >"$WORK/xvfb.why" || {
+  echo "FAILED: the virtual display did not start"; cat "$WORK/xvfb.why"; exit 1; }
+DISPLAY=$display
 SDL_AUDIODRIVER=dummy
 export DISPLAY SDL_AUDIODRIVER
 echo "display $DISPLAY ready after $(elapsed)"
@@ -89,24 +72,5 @@ echo "display $DISPLAY ready after $(elapsed)"
 timeout -k 10 1000 "$harness" --edition quake3 "$scenario/script.scn" >"$WORK/transcript.raw" 2>"$WORK/stderr.txt"
 status=$?
 echo "benchmark and results done after $(elapsed)"
-sed -e "s#$WORK#\${WORK}#g" -e 's/Measured on .* on Scripted CPU/Measured on ${RENDERER} on Scripted CPU/' "$WORK/transcript.raw" >"$WORK/transcript.txt"
-
-fail=0
-if ! diff -u "$scenario/expected.txt" "$WORK/transcript.txt"; then
-  echo "transcript differs from $scenario/expected.txt"
-  fail=1
-fi
-if [ "$status" != 0 ]; then
-  echo "harness exit status $status, expected 0"
-  cat "$WORK/stderr.txt"
-  fail=1
-fi
-if [ $fail = 0 ]; then
-  ( cd "$WORK" && . "$scenario/check.sh" ) || { echo "check.sh failed"; fail=1; }
-fi
-if [ $fail != 0 ] && [ -f "$WORK/engine.log" ]; then
-  echo "---- last lines of the engine's console ($WORK/engine.log)"
-  tail -n 40 "$WORK/engine.log"
-fi
-[ $fail = 0 ] && echo "PASSED: installed-engine benchmark in $(elapsed)"
-exit $fail
+. "$here/verdict.sh"
+judge_benchmark "installed-engine benchmark" "$WORK/engine.log"
