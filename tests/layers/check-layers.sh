@@ -15,6 +15,7 @@ below() {
     settings|install|help) echo "profile platform" ;;
     run) echo "settings install help profile platform" ;;
     results) echo "run settings install help profile platform" ;;
+    results/workbook) echo "results run settings install help profile platform" ;;
     ui) echo "results run settings install help profile platform" ;;
     ui/qt) echo "ui results run settings install help profile platform platform/qt" ;;
     ui/qt/charts) echo "ui/qt results run settings install help profile platform" ;;
@@ -23,7 +24,7 @@ below() {
 }
 
 found=$(
-  for folder in platform platform/qt platform/scripted profile settings install help run results ui ui/qt ui/qt/charts tests/unit tests/unit/support; do
+  for folder in platform platform/qt platform/scripted profile settings install help run results results/workbook ui ui/qt ui/qt/charts tests/unit tests/unit/support; do
     [ -d "$folder" ] || continue
     allowed="$folder $(below "$folder")"
     find "$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort | while IFS= read -r file; do

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "results/ExcelKeystrokes.h"
 #include "results/KeystrokeGrid.h"
 #include "results/ResultsWorkbook.h"
@@ -115,6 +116,30 @@ TEST(ExcelWorkbook, ReplacesAnOlderFileAndLeavesNothingBehindOnFailure) {
     ASSERT_TRUE(readFile(book, after));
     EXPECT_EQ(after, bytes);
     EXPECT_EQ(listFiles(dir.folder()), std::vector<std::string>{"r.xlsx"});
+}
+
+TEST(ExcelWorkbook, AMissingWriterModuleIsAClearFailureAndIsLookedForAgain) {
+    // The writer is a module beside the program; without it the export fails
+    // with a reason naming the module, writes nothing and keeps an older file.
+    TempDir dir;
+    const std::string book = dir / "r.xlsx";
+    dir.write("r.xlsx", "an older export");
+    setWorkbookModuleFolder(withTrailingSep(dir / "no-module-here"));
+    std::string error;
+    EXPECT_FALSE(writeXlsxWorkbook(book, {{{0, 0}, "Druvalo RESULTS"}}, error));
+    EXPECT_NE(error.find("workbook module"), std::string::npos) << error;
+    EXPECT_NE(error.find("druvalo_workbook"), std::string::npos) << error;
+    std::string bytes;
+    ASSERT_TRUE(readFile(book, bytes));
+    EXPECT_EQ(bytes, "an older export");
+    EXPECT_EQ(listFiles(dir.folder()), std::vector<std::string>{"r.xlsx"});
+
+    // Back beside the program (here: the tests), the next export finds it.
+    setWorkbookModuleFolder("");
+    error.clear();
+    ASSERT_TRUE(writeXlsxWorkbook(book, {{{0, 0}, "Druvalo RESULTS"}}, error)) << error;
+    ASSERT_TRUE(readFile(book, bytes));
+    EXPECT_EQ(bytes.substr(0, 2), "PK");
 }
 
 TEST(ExcelWorkbook, NamedAfterTheResultFile) {

@@ -39,6 +39,15 @@ void paintRed(QWidget* w) {
 
 } // namespace
 
+QFont fixedWidthFont() {
+    // Asked for by name where Windows has it, else the system's own.
+#ifdef Q_OS_WIN
+    return QFont("Lucida Console");
+#else
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+#endif
+}
+
 QCheckBox* Builder::check(const std::string& name, const std::string& caption, const std::string& t, bool red) {
     auto* w = new QCheckBox(q(caption));
     w->setChecked(choice(name).start != 0);
@@ -75,13 +84,10 @@ QPlainTextEdit* Builder::multiText(const std::string& name) {
     w->setReadOnly(true);
     w->setProperty("rawText", QString());
     w->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The reports line up in columns: a fixed-width font, asked for by name
-    // where Windows has it, else the system's own.
-#ifdef Q_OS_WIN
-    w->setFont(QFont("Lucida Console"));
-#else
-    w->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-#endif
+    // The reports line up in columns: the box gets the fixed-width font when
+    // its page first opens (loading a font is dear; a page never opened
+    // needs none).
+    w->setProperty("fixedFont", true);
     form_.registerControl(name, ControlKind::TextBox, w);
     return w;
 }

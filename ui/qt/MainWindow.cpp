@@ -172,11 +172,22 @@ void MainWindow::buildWindow() {
     const char* captions[] = {"MAIN", "Custom Config", "Compile Results", "Advanced", "About / Help"};
     void (*builders[])(Builder&, QWidget*) = {buildMainTab, buildCustomTab, buildResultsTab, buildAdvancedTab,
                                                buildAboutTab};
+    // Every control exists from the start (the commands fill all tabs), but a
+    // tab's page joins the window only when the tab is first opened: until
+    // then it is never styled, measured or painted, which is most of what a
+    // page costs. The window opens on the first tab.
     for (int i = 0; i < 5; ++i) {
         auto* page = new QWidget;
         builders[i](b, page);
-        tabs->addTab(page, captions[i]);
+        if (i == 0) {
+            tabs->addTab(page, captions[i]);
+            continue;
+        }
+        auto* holder = new QWidget;
+        tabs->addTab(holder, captions[i]);
+        unopenedPages_.push_back(UnopenedPage{holder, std::unique_ptr<QWidget>(page)});
     }
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { openPage(index); });
     outer->addWidget(tabs, 1);
 
     // The detected version and demo pattern, always visible below the tabs.
@@ -197,6 +208,23 @@ void MainWindow::buildWindow() {
     outer->addLayout(versions);
 
     setCentralWidget(central);
+}
+
+void MainWindow::openPage(int index) {
+    auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
+    QWidget* holder = tabs->widget(index);
+    for (auto it = unopenedPages_.begin(); it != unopenedPages_.end(); ++it) {
+        if (it->holder != holder) continue;
+        QWidget* page = it->page.release();
+        unopenedPages_.erase(it);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        // Looks that cost a font of their own are given as the page opens.
+        for (auto* text : page->findChildren<QPlainTextEdit*>())
+            if (text->property("fixedFont").toBool()) text->setFont(fixedWidthFont());
+        return;
+    }
 }
 
 bool MainWindow::load() {

@@ -2,6 +2,7 @@
 // reached through FormView by those names; events run the plain C++ handlers.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -93,6 +94,8 @@ private:
     const Control& control(const std::string& name) const;
     void selectOption(const std::string& name);
     void showWatchPanel(std::optional<int> percent);
+    // Puts a tab's page into the window the first time the tab is opened.
+    void openPage(int index);
 
     std::unique_ptr<App> app_;
     std::map<std::string, Control> controls_;
@@ -102,9 +105,19 @@ private:
     std::optional<std::string> abort_;
     int depth_ = 0;
     bool closing_ = false;
+    // The pages of the tabs not opened yet, each beside the empty page that
+    // stands for it in the tabs until then.
+    struct UnopenedPage {
+        QWidget* holder;
+        std::unique_ptr<QWidget> page;
+    };
+    std::vector<UnopenedPage> unopenedPages_;
     QProgressBar* watchBar_ = nullptr;
     QSize sizeBeforeWatch_;
 };
+
+// The font reports are shown in: their columns line up only in a fixed-width font.
+QFont fixedWidthFont();
 
 // Thrown for a control name the window does not have.
 struct UnknownControl {
