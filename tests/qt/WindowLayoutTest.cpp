@@ -64,6 +64,38 @@ void expectColumnsInSight(QTableWidget& table) {
 
 } // namespace
 
+TEST(WindowLayout, TheWindowOpensWithRoomForEveryTab) {
+    // The pages of the other tabs join the window only when first opened;
+    // the window still opens as large as the largest needs, so opening a tab
+    // never resizes it and every control of the opened page is whole in it.
+    for (const GameProfile* profile : {&quake3Profile(), &rtcwProfile()}) {
+        QtPlatform platform;
+        MainWindow form(*profile, platform, "/nowhere/");
+        form.show();
+        QApplication::processEvents();
+        const QSize opened = form.size();
+        auto* tabs = static_cast<QTabWidget*>(form.widget("SSTab1"));
+        auto* advanced = static_cast<QTabWidget*>(form.widget("SSTab2"));
+        std::vector<std::pair<int, int>> pages = {{0, 0}, {1, 0}, {2, 0}, {4, 0}};
+        for (int sub = 0; sub < advanced->count(); ++sub) pages.push_back({3, sub});
+        for (const auto& [tab, sub] : pages) {
+            tabs->setCurrentIndex(tab);
+            if (tab == 3) advanced->setCurrentIndex(sub);
+            QApplication::processEvents();
+            const std::string where = profile->id + " tab " + std::to_string(tab) + "." + std::to_string(sub);
+            EXPECT_EQ(form.size(), opened) << where;
+            for (const std::string& name : form.controlNames()) {
+                QWidget* w = form.widget(name);
+                if (name == "Form1" || !w->isVisible()) continue;
+                EXPECT_TRUE(QRect(QPoint(0, 0), form.size()).contains(placeOf(form, name))) << where << " " << name;
+                const ControlKind kind = form.kind(name);
+                if (kind == ControlKind::CheckBox || kind == ControlKind::Option || kind == ControlKind::Button)
+                    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << where << " " << name;
+            }
+        }
+    }
+}
+
 TEST(WindowLayout, CompileResultsRowsAreEvenlySpaced) {
     for (const GameProfile* profile : {&quake3Profile(), &rtcwProfile()}) {
         QtPlatform platform;

@@ -15,6 +15,7 @@
 
 #include "settings/Choices.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/SlantedLabel.h"
 
 namespace dv {
 
@@ -151,8 +152,8 @@ QLabel* Builder::link(const std::string& name, const std::string& caption) {
     return w;
 }
 
-QLabel* Builder::picture(const std::string& name, const std::string& caption) {
-    auto* w = new QLabel(q(caption));
+QLabel* Builder::picture(const std::string& name, const std::string& caption, bool slanted) {
+    QLabel* w = slanted ? new SlantedLabel(q(caption)) : new QLabel(q(caption));
     w->setCursor(Qt::PointingHandCursor);
     w->setFrameShape(QFrame::Panel);
     w->setAlignment(Qt::AlignCenter);

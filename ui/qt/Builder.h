@@ -41,7 +41,9 @@ public:
     QLabel* label(const std::string& name, const std::string& caption, bool red = false);
     // A label that runs its click handler (shown as a link).
     QLabel* link(const std::string& name, const std::string& caption);
-    QLabel* picture(const std::string& name, const std::string& caption);
+    // A picture: its caption in a panel; `slanted`: the caption leans like
+    // italic type (SlantedLabel).
+    QLabel* picture(const std::string& name, const std::string& caption, bool slanted = false);
     QGroupBox* frame(const std::string& name, const std::string& caption);
     QTabWidget* tabs(const std::string& name);
 

@@ -116,12 +116,14 @@ void buildMainTab(Builder& b, QWidget* page) {
 
     auto* bottom = new QHBoxLayout;
     if (!rtcw) {
-        QLabel* image = b.picture("Image1", "DRUVALO");
+        // The name in large bold type leaning forward; in the bold face the
+        // RUN button uses, slanted, so the window loads one face beside its
+        // own (see SlantedLabel).
+        QLabel* image = b.picture("Image1", "DRUVALO", true);
         image->setCursor(Qt::ArrowCursor);
         image->setFrameShape(QFrame::NoFrame);
         QFont f = image->font();
         f.setBold(true);
-        f.setItalic(true);
         f.setPointSizeF(f.pointSizeF() * 1.8);
         image->setFont(f);
         QPalette pal = image->palette();

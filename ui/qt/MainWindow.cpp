@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,26 @@ QListWidgetItem* listEntry(const std::string& bytes) {
     entry->setData(Qt::UserRole, raw);
     return entry;
 }
+
+// Stands in the tabs for a page until its tab is first opened, and then holds
+// it. It asks for the room the largest page takes, so the window opens as
+// large as any page needs and opening a tab does not resize it: the pages
+// opened later are not measured at start (where that room would come from).
+// The room is in the window font's characters and lines, so it follows the
+// font; a page that needs more on some system grows the window when opened.
+class PageHolder : public QWidget {
+public:
+    QSize sizeHint() const override { return grownBy(layout() ? layout()->sizeHint() : QSize()); }
+    QSize minimumSizeHint() const override { return grownBy(layout() ? layout()->minimumSize() : QSize()); }
+
+private:
+    // The Advanced tab's Miscellaneous page is the widest, Custom Config the tallest.
+    static constexpr int kChars = 147, kLines = 30;
+    QSize grownBy(QSize size) const {
+        const QFontMetrics metrics = fontMetrics();
+        return size.expandedTo(QSize(kChars * metrics.averageCharWidth(), kLines * metrics.height()));
+    }
+};
 
 std::string entryBytes(const QListWidgetItem* entry) {
     QByteArray raw = entry->data(Qt::UserRole).toByteArray();
@@ -183,7 +204,7 @@ void MainWindow::buildWindow() {
             tabs->addTab(page, captions[i]);
             continue;
         }
-        auto* holder = new QWidget;
+        auto* holder = new PageHolder;
         tabs->addTab(holder, captions[i]);
         unopenedPages_.push_back(UnopenedPage{holder, std::unique_ptr<QWidget>(page)});
     }
