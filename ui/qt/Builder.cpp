@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "settings/Choices.h"
+#include "ui/qt/DropDown.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/SlantedLabel.h"
 
@@ -112,10 +113,7 @@ QListWidget* Builder::list(const std::string& name, const std::string& t) {
 }
 
 QComboBox* Builder::dropDown(const std::string& name, const std::string& t) {
-    auto* w = new QComboBox;
-    w->setEditable(true);
-    w->lineEdit()->setReadOnly(true);
-    w->setInsertPolicy(QComboBox::NoInsert);
+    auto* w = new DropDown;
     tip(w, t);
     form_.registerControl(name, ControlKind::DropDown, w);
     return w;

@@ -24,6 +24,7 @@
 #include "ui/StartupCommands.h"
 #include "ui/qt/Builder.h"
 #include "ui/qt/CompareView.h"
+#include "ui/qt/DropDown.h"
 #include "ui/qt/FrameTimeView.h"
 
 namespace dv {
@@ -202,6 +203,7 @@ void MainWindow::buildWindow() {
         builders[i](b, page);
         if (i == 0) {
             tabs->addTab(page, captions[i]);
+            finishPage(page);
             continue;
         }
         auto* holder = new PageHolder;
@@ -231,6 +233,14 @@ void MainWindow::buildWindow() {
     setCentralWidget(central);
 }
 
+void MainWindow::finishPage(QWidget* page) {
+    // What costs a font or child widgets of its own is given as the page
+    // opens: the reports' fixed-width font, the drop-downs' boxes.
+    for (auto* text : page->findChildren<QPlainTextEdit*>())
+        if (text->property("fixedFont").toBool()) text->setFont(fixedWidthFont());
+    for (auto* dropDown : page->findChildren<DropDown*>()) dropDown->makeBox();
+}
+
 void MainWindow::openPage(int index) {
     auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
     QWidget* holder = tabs->widget(index);
@@ -241,9 +251,7 @@ void MainWindow::openPage(int index) {
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
-        // Looks that cost a font of their own are given as the page opens.
-        for (auto* text : page->findChildren<QPlainTextEdit*>())
-            if (text->property("fixedFont").toBool()) text->setFont(fixedWidthFont());
+        finishPage(page);
         return;
     }
 }
@@ -417,7 +425,7 @@ std::string MainWindow::text(const std::string& name) const {
         auto* item = l->currentItem();
         return item && item->isSelected() ? entryBytes(item) : std::string();
     }
-    case ControlKind::DropDown: return s(static_cast<QComboBox*>(w)->currentText());
+    case ControlKind::DropDown: return s(static_cast<DropDown*>(w)->shownText());
     case ControlKind::Label:
     case ControlKind::Picture: return s(static_cast<QLabel*>(w)->text());
     case ControlKind::Frame: return s(static_cast<QGroupBox*>(w)->title());
@@ -456,10 +464,10 @@ void MainWindow::setText(const std::string& name, const std::string& text) {
         break;
     }
     case ControlKind::DropDown: {
-        auto* cb = static_cast<QComboBox*>(w);
+        auto* cb = static_cast<DropDown*>(w);
         int i = cb->findText(q(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0) cb->setCurrentIndex(i);
-        cb->setEditText(q(text));
+        cb->setShownText(q(text));
         break;
     }
     case ControlKind::Window: setWindowTitle(q(text)); break;
@@ -515,9 +523,9 @@ void MainWindow::clearItems(const std::string& name) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->clear();
     if (c.kind == ControlKind::DropDown) {
-        auto* cb = static_cast<QComboBox*>(c.widget);
+        auto* cb = static_cast<DropDown*>(c.widget);
         cb->clear();
-        cb->setEditText(QString());
+        cb->setShownText(QString());
     }
 }
 
@@ -525,12 +533,12 @@ void MainWindow::addItem(const std::string& name, const std::string& item) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(listEntry(item));
     if (c.kind == ControlKind::DropDown) {
-        auto* cb = static_cast<QComboBox*>(c.widget);
-        QString shown = cb->currentText();
+        auto* cb = static_cast<DropDown*>(c.widget);
+        QString shown = cb->shownText();
         bool wasEmpty = cb->count() == 0;
         cb->addItem(q(item));
         // Adding entries never changes the shown text.
-        if (wasEmpty) cb->setEditText(shown);
+        if (wasEmpty) cb->setShownText(shown);
     }
 }
 
@@ -538,17 +546,17 @@ void MainWindow::removeItem(const std::string& name, int index) {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) delete static_cast<QListWidget*>(c.widget)->takeItem(index);
     if (c.kind == ControlKind::DropDown) {
-        auto* cb = static_cast<QComboBox*>(c.widget);
-        QString shown = cb->currentText();
+        auto* cb = static_cast<DropDown*>(c.widget);
+        QString shown = cb->shownText();
         cb->removeItem(index);
-        cb->setEditText(shown);
+        cb->setShownText(shown);
     }
 }
 
 int MainWindow::itemCount(const std::string& name) const {
     const Control& c = control(name);
     if (c.kind == ControlKind::List) return static_cast<QListWidget*>(c.widget)->count();
-    if (c.kind == ControlKind::DropDown) return static_cast<QComboBox*>(c.widget)->count();
+    if (c.kind == ControlKind::DropDown) return static_cast<DropDown*>(c.widget)->count();
     return 0;
 }
 
@@ -558,7 +566,7 @@ std::string MainWindow::item(const std::string& name, int index) const {
         auto* it = static_cast<QListWidget*>(c.widget)->item(index);
         return it ? entryBytes(it) : std::string();
     }
-    if (c.kind == ControlKind::DropDown) return s(static_cast<QComboBox*>(c.widget)->itemText(index));
+    if (c.kind == ControlKind::DropDown) return s(static_cast<DropDown*>(c.widget)->itemText(index));
     return {};
 }
 
@@ -570,8 +578,8 @@ int MainWindow::selectedIndex(const std::string& name) const {
         return it && it->isSelected() ? l->currentRow() : -1;
     }
     if (c.kind == ControlKind::DropDown) {
-        auto* cb = static_cast<QComboBox*>(c.widget);
-        return cb->findText(cb->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        auto* cb = static_cast<DropDown*>(c.widget);
+        return cb->findText(cb->shownText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     }
     return -1;
 }
@@ -589,10 +597,10 @@ void MainWindow::setSelectedIndex(const std::string& name, int index) {
         }
     }
     if (c.kind == ControlKind::DropDown) {
-        auto* cb = static_cast<QComboBox*>(c.widget);
+        auto* cb = static_cast<DropDown*>(c.widget);
         if (index >= 0 && index < cb->count()) {
             cb->setCurrentIndex(index);
-            cb->setEditText(cb->itemText(index));
+            cb->setShownText(cb->itemText(index));
         }
     }
 }

@@ -96,6 +96,7 @@ private:
     void showWatchPanel(std::optional<int> percent);
     // Puts a tab's page into the window the first time the tab is opened.
     void openPage(int index);
+    void finishPage(QWidget* page);
 
     std::unique_ptr<App> app_;
     std::map<std::string, Control> controls_;
