@@ -10,7 +10,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QStyleFactory>
+#include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include "support/TempDir.h"
 #include "ui/qt/CompareView.h"
 #include "ui/qt/FrameTimeView.h"
+#include "ui/qt/GroupFrame.h"
 #include "ui/qt/MainWindow.h"
 
 using namespace dv;
@@ -93,6 +99,34 @@ TEST(WindowLayout, TheWindowOpensWithRoomForEveryTab) {
                     EXPECT_GE(w->width(), w->minimumSizeHint().width()) << where << " " << name;
             }
         }
+    }
+}
+
+TEST(WindowLayout, FramesLookAsTheStyleDrawsThem) {
+    // The window's frames draw their own box under Fusion; it must look like
+    // the style's own: the same pixels to two grey levels, apart from the
+    // few pixels of each rounded corner.
+    for (const char* title : {"Resolutions To Run", ""}) {
+        QGroupBox styled(title);
+        GroupFrame own(title);
+        for (QGroupBox* box : {&styled, static_cast<QGroupBox*>(&own)}) {
+            box->setStyle(QStyleFactory::create("Fusion"));
+            auto* layout = new QVBoxLayout(box);
+            layout->addWidget(new QLabel("x"));
+            box->resize(200, 120);
+        }
+        const QImage a = styled.grab().toImage(), b = own.grab().toImage();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                if (d > 2) ++differing;
+            }
+        // Four corners of at most 3 x 3 pixels each.
+        EXPECT_LE(differing, 36) << '"' << title << '"';
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/Builder.h"
+#include "ui/qt/GroupFrame.h"
 #include "ui/qt/MainWindow.h"
 
 namespace dv {
@@ -34,7 +35,7 @@ void buildAboutTab(Builder& b, QWidget* page) {
     grid->addWidget(title, 0, 0, 1, 2);
 
     // Help documents shipped beside the program.
-    QGroupBox* help = new QGroupBox("Help");
+    QGroupBox* help = new GroupFrame("Help");
     auto* hl = new QVBoxLayout(help);
     hl->addWidget(b.button("Command1", "Druvalo Guide TextFile"));
     if (!rtcw) hl->addWidget(b.button("Command2", "Demo/Quake3 Version Help"));
@@ -43,7 +44,7 @@ void buildAboutTab(Builder& b, QWidget* page) {
     grid->addWidget(help, 1, 0);
 
     // Links; their names and addresses come from the installation at start-up.
-    QGroupBox* links = new QGroupBox("Links");
+    QGroupBox* links = new GroupFrame("Links");
     auto* ll = new QVBoxLayout(links);
     ll->addWidget(b.link("Label8", "Druvalo Homepage"));
     ll->addWidget(b.link("Label11", "Druvalo Web Site"));

@@ -15,6 +15,7 @@
 
 #include "settings/Choices.h"
 #include "ui/qt/DropDown.h"
+#include "ui/qt/GroupFrame.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/SlantedLabel.h"
 
@@ -160,7 +161,7 @@ QLabel* Builder::picture(const std::string& name, const std::string& caption, bo
 }
 
 QGroupBox* Builder::frame(const std::string& name, const std::string& caption) {
-    auto* w = new QGroupBox(q(caption));
+    auto* w = new GroupFrame(q(caption));
     form_.registerControl(name, ControlKind::Frame, w);
     return w;
 }
