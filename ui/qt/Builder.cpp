@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,15 +40,6 @@ void paintRed(QWidget* w) {
 }
 
 } // namespace
-
-QFont fixedWidthFont() {
-    // Asked for by name where Windows has it, else the system's own.
-#ifdef Q_OS_WIN
-    return QFont("Lucida Console");
-#else
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-#endif
-}
 
 QCheckBox* Builder::check(const std::string& name, const std::string& caption, const std::string& t, bool red) {
     auto* w = new QCheckBox(q(caption));

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,6 +68,16 @@ private:
         return size.expandedTo(QSize(kChars * metrics.averageCharWidth(), kLines * metrics.height()));
     }
 };
+
+// The font reports are shown in: their columns line up only in a fixed-width
+// font, asked for by name where Windows has it, else the system's own.
+QFont fixedWidthFont() {
+#ifdef Q_OS_WIN
+    return QFont("Lucida Console");
+#else
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+#endif
+}
 
 std::string entryBytes(const QListWidgetItem* entry) {
     QByteArray raw = entry->data(Qt::UserRole).toByteArray();

@@ -2,7 +2,6 @@
 // reached through FormView by those names; events run the plain C++ handlers.
 #pragma once
 
-#include <QFont>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -116,9 +115,6 @@ private:
     QProgressBar* watchBar_ = nullptr;
     QSize sizeBeforeWatch_;
 };
-
-// The font reports are shown in: their columns line up only in a fixed-width font.
-QFont fixedWidthFont();
 
 // Thrown for a control name the window does not have.
 struct UnknownControl {
