@@ -95,8 +95,9 @@ TEST(WindowLayout, TheWindowOpensWithRoomForEveryTab) {
                 if (name == "Form1" || !w->isVisible()) continue;
                 EXPECT_TRUE(QRect(QPoint(0, 0), form.size()).contains(placeOf(form, name))) << where << " " << name;
                 const ControlKind kind = form.kind(name);
-                if (kind == ControlKind::CheckBox || kind == ControlKind::Option || kind == ControlKind::Button)
+                if (kind == ControlKind::CheckBox || kind == ControlKind::Option || kind == ControlKind::Button) {
                     EXPECT_GE(w->width(), w->minimumSizeHint().width()) << where << " " << name;
+                }
             }
         }
     }
