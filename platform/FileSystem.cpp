@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Paths.h"
@@ -23,9 +24,13 @@ namespace dv {
 
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Names match without regard to the case of ASCII letters, whatever the
+// locale the program runs in (bytes of other letters, as in UTF-8 names, are
+// compared as they are).
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool matchFrom(const std::string& p, std::size_t pi, const std::string& s, std::size_t si) {
+bool matchFrom(std::string_view p, std::size_t pi, std::string_view s, std::size_t si) {
     while (pi < p.size()) {
         char pc = p[pi];
         if (pc == '*') {
@@ -53,13 +58,7 @@ namespace {
 
 std::string foldedToUpper(const std::string& name) {
     std::string out = name;
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string foldedToLower(const std::string& name) {
-    std::string out = name;
-    for (char& c : out) c = lower(c);
+    for (char& c : out) c = upper(c);
     return out;
 }
 
@@ -70,11 +69,13 @@ bool nameLess(const std::string& a, const std::string& b) {
     return byKey != 0 ? byKey < 0 : a < b;
 }
 
-// Calls take(name) for each ordinary file of `folder` ("." when empty), a
-// link to one included; folders and hidden dot-files are left out. A missing
-// or unreadable folder has none.
-template <class Take>
-void forEachFile(const std::string& folder, Take take) {
+// Calls take(name) for each ordinary file of `folder` ("." when empty) whose
+// name `wanted` accepts, a link to one included; folders and hidden dot-files
+// are left out. A name is asked about before anything else is done for it, so
+// the files a listing does not want cost next to nothing. A missing or
+// unreadable folder has none.
+template <class Wanted, class Take>
+void forEachFile(const std::string& folder, Wanted wanted, Take take) {
     const std::string dirPath = folder.empty() ? std::string(".") : folder;
 #ifdef _WIN32
     std::error_code ec;
@@ -85,7 +86,7 @@ void forEachFile(const std::string& folder, Take take) {
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;
         std::string name = pathText(it->path().filename());
-        if (name.empty() || name[0] == '.') continue;
+        if (name.empty() || name[0] == '.' || !wanted(std::string_view(name))) continue;
         take(std::move(name));
     }
 #else
@@ -98,7 +99,7 @@ void forEachFile(const std::string& folder, Take take) {
     std::string path;
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
-        if (name[0] == '\0' || name[0] == '.') continue;
+        if (name[0] == '\0' || name[0] == '.' || !wanted(std::string_view(name))) continue;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             path = prefix;
@@ -116,9 +117,9 @@ void forEachFile(const std::string& folder, Take take) {
 // empty), in the order the folder gives them.
 std::vector<std::string> filesOf(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
-    forEachFile(folder, [&](std::string name) {
-        if (pattern.empty() || wildcardMatch(pattern, name)) names.push_back(std::move(name));
-    });
+    forEachFile(
+        folder, [&](std::string_view name) { return pattern.empty() || matchFrom(pattern, 0, name, 0); },
+        [&](std::string name) { names.push_back(std::move(name)); });
     return names;
 }
 
@@ -165,16 +166,37 @@ std::vector<std::string> listFiles(const std::string& pathWithPattern) {
 
 bool existsExact(const std::string& folder, const std::string& name) {
     if (name.empty() || name.find_first_of("*?") != std::string::npos) return false;
+    // Where nothing answers to the name in any case there is nothing to list
+    // (the usual answer for the marks and records a command looks for).
+    std::error_code ec;
+    if (!fs::exists(fsPath(folder + name), ec)) return false;
     auto names = listFiles(folder + name);
     return !names.empty() && names.front() == name;
 }
 
+namespace {
+
+std::size_t foldedHash(std::string_view name) {
+    std::size_t hash = 1469598103934665603ull;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool foldedEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+} // namespace
+
 FolderIndex::FolderIndex(std::string folder) : folder_(std::move(folder)), names_(filesOf(folder_, {})) {
-    firstOfFolded_.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        auto [it, added] = firstOfFolded_.try_emplace(foldedToLower(names_[i]), i);
-        if (!added && nameLess(names_[i], names_[it->second])) it->second = i;
-    }
+    byHash_.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) byHash_.push_back(Hashed{foldedHash(names_[i]), i});
+    std::sort(byHash_.begin(), byHash_.end(), [this](const Hashed& a, const Hashed& b) {
+        return a.hash != b.hash ? a.hash < b.hash : nameLess(names_[a.index], names_[b.index]);
+    });
 }
 
 std::vector<std::string> FolderIndex::names() const {
@@ -196,8 +218,14 @@ bool FolderIndex::existsExact(const std::string& name) const {
     // A listing of folder + name finds the names equal to it without regard
     // to case; the first of them in name order must be `name` itself.
     if (name.empty() || name.find_first_of("*?") != std::string::npos || hasFolderPart(name)) return false;
-    auto it = firstOfFolded_.find(foldedToLower(name));
-    return it != firstOfFolded_.end() && names_[it->second] == name;
+    const std::size_t hash = foldedHash(name);
+    auto it = std::lower_bound(byHash_.begin(), byHash_.end(), hash,
+                               [](const Hashed& entry, std::size_t h) { return entry.hash < h; });
+    // The first name equal to it without regard to case is the one a listing
+    // returns first; another name may share the hash.
+    for (; it != byHash_.end() && it->hash == hash; ++it)
+        if (foldedEqual(names_[it->index], name)) return names_[it->index] == name;
+    return false;
 }
 
 bool readFile(const std::string& path, std::string& content) {

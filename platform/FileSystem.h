@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/FileFailure.h"
@@ -55,10 +54,15 @@ public:
 private:
     std::string folder_;
     std::vector<std::string> names_;  // in the order the folder gave them
-    // Each name folded to lower case -> the first, in name order, of the
-    // names that fold to it: what a listing of the folder + that name
-    // returns first.
-    std::unordered_map<std::string, std::size_t> firstOfFolded_;
+    // Every name with its hash taken without regard to case, sorted by that
+    // hash and, among names that share it, in name order: the names a
+    // listing of the folder + some name would return sit together, the one
+    // it returns first in front. A sorted array: no allocation per name.
+    struct Hashed {
+        std::size_t hash;
+        std::size_t index;  // into names_
+    };
+    std::vector<Hashed> byHash_;
 };
 
 // Reads a whole file. Returns false when it cannot be read.
