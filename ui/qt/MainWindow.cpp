@@ -27,6 +27,7 @@
 #include "ui/qt/CompareView.h"
 #include "ui/qt/DropDown.h"
 #include "ui/qt/FrameTimeView.h"
+#include "ui/qt/PageControls.h"
 
 namespace dv {
 
@@ -205,21 +206,23 @@ void MainWindow::buildWindow() {
     const char* captions[] = {"MAIN", "Custom Config", "Compile Results", "Advanced", "About / Help"};
     void (*builders[])(Builder&, QWidget*) = {buildMainTab, buildCustomTab, buildResultsTab, buildAdvancedTab,
                                                buildAboutTab};
-    // Every control exists from the start (the commands fill all tabs), but a
-    // tab's page joins the window only when the tab is first opened: until
-    // then it is never styled, measured or painted, which is most of what a
-    // page costs. The window opens on the first tab.
+    // The window opens on the first tab; the other pages cost nothing at
+    // start. A page is built when the program first reads one of its
+    // controls or the user first opens its tab (the start-up only fills
+    // controls: those changes wait for their page), and joins the window
+    // when its tab is first opened: until then it is not styled, measured or
+    // painted. Every control answers to its name from the start.
     for (int i = 0; i < 5; ++i) {
-        auto* page = new QWidget;
-        builders[i](b, page);
         if (i == 0) {
+            auto* page = new QWidget;
             tabs->addTab(page, captions[i]);
+            builders[i](b, page);
             finishPage(page);
             continue;
         }
-        auto* holder = new PageHolder;
-        tabs->addTab(holder, captions[i]);
-        unopenedPages_.push_back(UnopenedPage{holder, std::unique_ptr<QWidget>(page)});
+        tabs->addTab(new PageHolder, captions[i]);
+        unbuiltPages_[i] = UnbuiltPage{builders[i], {}};
+        for (const std::string& name : pageControls(i, app_->profile.id)) unbuiltNames_[name] = i;
     }
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { openPage(index); });
     outer->addWidget(tabs, 1);
@@ -252,7 +255,44 @@ void MainWindow::finishPage(QWidget* page) {
     for (auto* dropDown : page->findChildren<DropDown*>()) dropDown->makeBox();
 }
 
+void MainWindow::buildPage(int tab) {
+    auto unbuilt = unbuiltPages_.find(tab);
+    if (unbuilt == unbuiltPages_.end()) return;
+    UnbuiltPage page = std::move(unbuilt->second);
+    unbuiltPages_.erase(unbuilt);
+    for (auto it = unbuiltNames_.begin(); it != unbuiltNames_.end();)
+        it = it->second == tab ? unbuiltNames_.erase(it) : std::next(it);
+    auto built = std::make_unique<QWidget>();
+    Builder b(*this);
+    page.build(b, built.get());
+    auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
+    unopenedPages_.push_back(UnopenedPage{tabs->widget(tab), std::move(built)});
+    for (const auto& change : page.changes) change();
+}
+
+void MainWindow::buildPageOf(const std::string& name) const {
+    auto it = unbuiltNames_.find(name);
+    if (it != unbuiltNames_.end()) const_cast<MainWindow*>(this)->buildPage(it->second);
+}
+
+void MainWindow::buildAllPages() const {
+    while (!unbuiltPages_.empty()) const_cast<MainWindow*>(this)->buildPage(unbuiltPages_.begin()->first);
+}
+
+bool MainWindow::deferChange(const std::string& name, std::function<void()> change) {
+    auto it = unbuiltNames_.find(name);
+    if (it == unbuiltNames_.end()) return false;
+    unbuiltPages_.at(it->second).changes.push_back(std::move(change));
+    return true;
+}
+
+const std::vector<std::string>& MainWindow::controlNames() const {
+    buildAllPages();
+    return order_;
+}
+
 void MainWindow::openPage(int index) {
+    buildPage(index);
     auto* tabs = static_cast<QTabWidget*>(control("SSTab1").widget);
     QWidget* holder = tabs->widget(index);
     for (auto it = unopenedPages_.begin(); it != unopenedPages_.end(); ++it) {
@@ -298,17 +338,21 @@ std::optional<std::string> MainWindow::takeAbort() {
 }
 
 const MainWindow::Control& MainWindow::control(const std::string& name) const {
+    buildPageOf(name);
     auto it = controls_.find(name);
     if (it == controls_.end()) throw UnknownControl{name};
     return it->second;
 }
 
 QWidget* MainWindow::widget(const std::string& name) const {
+    buildPageOf(name);
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second.widget;
 }
 
-bool MainWindow::has(const std::string& name) const { return controls_.count(name) != 0; }
+bool MainWindow::has(const std::string& name) const {
+    return controls_.count(name) != 0 || unbuiltNames_.count(name) != 0;
+}
 
 ControlKind MainWindow::kind(const std::string& name) const { return control(name).kind; }
 
@@ -450,6 +494,7 @@ std::string MainWindow::text(const std::string& name) const {
 }
 
 void MainWindow::setText(const std::string& name, const std::string& text) {
+    if (deferChange(name, [this, name, text] { setText(name, text); })) return;
     const Control& c = control(name);
     QWidget* w = c.widget;
     switch (c.kind) {
@@ -526,11 +571,18 @@ void MainWindow::setValue(const std::string& name, int v) {
 }
 
 bool MainWindow::enabled(const std::string& name) const { return control(name).widget->isEnabled(); }
-void MainWindow::setEnabled(const std::string& name, bool on) { control(name).widget->setEnabled(on); }
+void MainWindow::setEnabled(const std::string& name, bool on) {
+    if (deferChange(name, [this, name, on] { setEnabled(name, on); })) return;
+    control(name).widget->setEnabled(on);
+}
 bool MainWindow::visible(const std::string& name) const { return !control(name).widget->isHidden(); }
-void MainWindow::setVisible(const std::string& name, bool on) { control(name).widget->setVisible(on); }
+void MainWindow::setVisible(const std::string& name, bool on) {
+    if (deferChange(name, [this, name, on] { setVisible(name, on); })) return;
+    control(name).widget->setVisible(on);
+}
 
 void MainWindow::clearItems(const std::string& name) {
+    if (deferChange(name, [this, name] { clearItems(name); })) return;
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->clear();
     if (c.kind == ControlKind::DropDown) {
@@ -541,6 +593,7 @@ void MainWindow::clearItems(const std::string& name) {
 }
 
 void MainWindow::addItem(const std::string& name, const std::string& item) {
+    if (deferChange(name, [this, name, item] { addItem(name, item); })) return;
     const Control& c = control(name);
     if (c.kind == ControlKind::List) static_cast<QListWidget*>(c.widget)->addItem(listEntry(item));
     if (c.kind == ControlKind::DropDown) {
@@ -554,6 +607,7 @@ void MainWindow::addItem(const std::string& name, const std::string& item) {
 }
 
 void MainWindow::removeItem(const std::string& name, int index) {
+    if (deferChange(name, [this, name, index] { removeItem(name, index); })) return;
     const Control& c = control(name);
     if (c.kind == ControlKind::List) delete static_cast<QListWidget*>(c.widget)->takeItem(index);
     if (c.kind == ControlKind::DropDown) {
@@ -596,6 +650,7 @@ int MainWindow::selectedIndex(const std::string& name) const {
 }
 
 void MainWindow::setSelectedIndex(const std::string& name, int index) {
+    if (deferChange(name, [this, name, index] { setSelectedIndex(name, index); })) return;
     const Control& c = control(name);
     if (c.kind == ControlKind::List) {
         auto* l = static_cast<QListWidget*>(c.widget);

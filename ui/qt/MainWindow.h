@@ -23,6 +23,8 @@ class QProgressBar;
 
 namespace dv {
 
+class Builder;
+
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
@@ -49,8 +51,10 @@ public:
 
     QWidget* widget(const std::string& name) const;
     void sliderRange(const std::string& name, int& min, int& max) const;
-    // Every control name, in creation order.
-    const std::vector<std::string>& controlNames() const { return order_; }
+    // Every control name, in creation order (every page built first).
+    const std::vector<std::string>& controlNames() const;
+    // The names of the controls created so far, in creation order.
+    const std::vector<std::string>& controlNamesBuiltSoFar() const { return order_; }
 
     // FormView
     bool has(const std::string& name) const override;
@@ -96,6 +100,14 @@ private:
     // Puts a tab's page into the window the first time the tab is opened.
     void openPage(int index);
     void finishPage(QWidget* page);
+    // Builds the page that will hold `name` when it is not built yet.
+    // Building is no change a caller can see, so reading a control may do it.
+    void buildPageOf(const std::string& name) const;
+    void buildPage(int tab);
+    void buildAllPages() const;
+    // A change to a control of a page not built yet: kept, and made once the
+    // page is built. False for a control that exists (or none of that name).
+    bool deferChange(const std::string& name, std::function<void()> change);
 
     std::unique_ptr<App> app_;
     std::map<std::string, Control> controls_;
@@ -105,7 +117,16 @@ private:
     std::optional<std::string> abort_;
     int depth_ = 0;
     bool closing_ = false;
-    // The pages of the tabs not opened yet, each beside the empty page that
+    // The pages not built yet, by tab: how to build each, and the program's
+    // changes to its controls meanwhile, in order. Their controls' names
+    // lead to their tab.
+    struct UnbuiltPage {
+        void (*build)(Builder&, QWidget*);
+        std::vector<std::function<void()>> changes;
+    };
+    std::map<int, UnbuiltPage> unbuiltPages_;
+    std::map<std::string, int> unbuiltNames_;
+    // The pages built but not opened yet, each beside the empty page that
     // stands for it in the tabs until then.
     struct UnopenedPage {
         QWidget* holder;
