@@ -26,13 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 harness=$1
 BIN=$2
 scenario=$here/${3:-rtcw-real-benchmark}
-started=$(date +%s)
-elapsed() { echo "$(( $(date +%s) - started )) s"; }
-
-"$here/ensure-packages.sh"
-rc=$?
-[ $rc = 77 ] && exit 77
-[ $rc = 0 ] || { echo "FAILED: the engine packages could not be checked (status $rc)"; exit 1; }
+. "$here/runner-start.sh"
 echo "packages ready after $(elapsed)"
 
 # The extra size after 320x240, and how long the harness lets the game play.

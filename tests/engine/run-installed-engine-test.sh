@@ -19,13 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 harness=$1
 BIN=$2
 scenario=$here/quake3-installed-benchmark
-started=$(date +%s)
-elapsed() { echo "$(( $(date +%s) - started )) s"; }
-
-"$here/ensure-packages.sh"
-rc=$?
-[ $rc = 77 ] && exit 77
-[ $rc = 0 ] || { echo "FAILED: the engine packages could not be checked (status $rc)"; exit 1; }
+. "$here/runner-start.sh"
 [ -x /usr/games/openarena ] || { echo "FAILED: the openarena package has no launcher /usr/games/openarena"; exit 1; }
 echo "packages ready after $(elapsed)"
 
