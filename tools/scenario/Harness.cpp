@@ -9,6 +9,7 @@
 #include "tools/scenario/ScriptReader.h"
 #include "tools/scenario/ShowControl.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/SettleLayouts.h"
 
 #include <cstdio>
 #include <optional>
@@ -105,7 +106,7 @@ void Harness::startInstance() {
     });
     bool loaded = form_->load();
     afterAction();
-    if (loaded && form_) form_->show();
+    if (loaded && form_) showSettled(*form_);
 }
 
 void Harness::endInstance() {

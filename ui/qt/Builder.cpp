@@ -16,6 +16,7 @@
 #include "ui/qt/DropDown.h"
 #include "ui/qt/GroupFrame.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/PaneTabs.h"
 #include "ui/qt/SlantedLabel.h"
 
 namespace dv {
@@ -157,7 +158,7 @@ QGroupBox* Builder::frame(const std::string& name, const std::string& caption) {
 }
 
 QTabWidget* Builder::tabs(const std::string& name) {
-    auto* w = new QTabWidget;
+    auto* w = new PaneTabs;
     form_.registerControl(name, ControlKind::TabStrip, w);
     return w;
 }

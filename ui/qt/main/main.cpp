@@ -7,6 +7,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "profile/GameProfile.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/SettleLayouts.h"
 #include "ui/qt/ShownNotice.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, qApp, &QApplication::quit);
     });
     if (!window.load() || closed) return 0;
-    window.show();
+    dv::showSettled(window);
     dv::noticeWhenShown(window);
     return application.exec();
 }

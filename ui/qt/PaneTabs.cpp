@@ -1,0 +1,26 @@
+#include "ui/qt/PaneTabs.h"
+
+#include <QPaintEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+#include "ui/qt/PaintInBands.h"
+
+namespace dv {
+
+void PaneTabs::paintEvent(QPaintEvent* event) {
+    if (documentMode()) {  // no pane frame: the tab bar's base only
+        QTabWidget::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    // The style's frame lies along the pane's sides (an outline, a faint
+    // inner line and a shadow below).
+    painter.setClipRect(event->rect());
+    paintFrameInStrips(painter, option.rect, 3, [&] { painter.drawPrimitive(QStyle::PE_FrameTabWidget, option); });
+}
+
+} // namespace dv
