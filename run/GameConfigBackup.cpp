@@ -42,14 +42,17 @@ std::optional<FileFailure> backUpGameConfig(const GameProfile& profile, const st
     return std::nullopt;
 }
 
-ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath) {
+namespace {
+
+// `backupListed`: a file of exactly the backup's name is listed in dataPath.
+ConfigRestore restoreFromBackup(const GameProfile& profile, const std::string& dataPath, bool backupListed) {
     ConfigRestore out;
     const std::string backup = dataPath + profile.configBackup;
     const std::string live = dataPath + profile.liveConfig;
     std::string saved;
     // Only the file listed under exactly the backup's name is the backup; one
     // that differs from it by case alone is left alone.
-    if (!existsExact(dataPath, profile.configBackup) || !readFile(backup, saved)) {
+    if (!backupListed || !readFile(backup, saved)) {
         out.status = ConfigRestore::Status::BackupMissing;
         out.reason = "cannot read " + backup;
         return out;
@@ -64,6 +67,16 @@ ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& d
         removeFile(dataPath + kBackupPendingMark);
     }
     return out;
+}
+
+} // namespace
+
+ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath) {
+    return restoreFromBackup(profile, dataPath, existsExact(dataPath, profile.configBackup));
+}
+
+ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& dataFolder) {
+    return restoreFromBackup(profile, dataFolder.folder(), dataFolder.existsExact(profile.configBackup));
 }
 
 ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const std::string& dataPath) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/FileFailure.h"
+#include "platform/FileSystem.h"
 #include "profile/GameProfile.h"
 
 namespace dv {
@@ -64,6 +65,11 @@ struct ConfigRestore {
 // result back: only identical bytes count as restored. After a restore the
 // pending mark is removed; the setup record is left to the caller.
 ConfigRestore restoreGameConfig(const GameProfile& profile, const std::string& dataPath);
+
+// The same, for a command that has listed the data folder already: whether a
+// file of exactly the backup's name is there is taken from that listing (the
+// read that follows still finds out whether it is there now).
+ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& dataFolder);
 
 // restoreGameConfig, then the restored mark beside the setup record, so that a
 // later RUN backs up the user's configuration afresh and a later Generate

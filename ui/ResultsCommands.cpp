@@ -87,14 +87,15 @@ std::string backupStillHeld(const GameProfile& p) {
 // Puts the backup of the game's configuration back, unless the spreadsheet
 // export has already done so (the user may have changed it since). Returns
 // the first line of the closing message; `kept` tells whether the backup is
-// still the only copy of the user's configuration.
-std::string restoreConfig(App& app, bool& kept) {
+// still the only copy of the user's configuration. `dataFolder`: the data
+// folder as the command listed it (the backup is not one of its writes).
+std::string restoreConfig(App& app, const FolderIndex& dataFolder, bool& kept) {
     const auto& p = app.profile;
     kept = false;
     if (configAlreadyRestored(app.install.dataPath))
         return p.configBackup + " was already restored to " + p.liveConfig +
                " by the spreadsheet export; " + p.liveConfig + " has been left as it is.";
-    ConfigRestore restored = restoreGameConfig(p, app.install.dataPath);
+    ConfigRestore restored = restoreGameConfig(p, dataFolder);
     switch (restored.status) {
     case ConfigRestore::Status::Restored: break;
     case ConfigRestore::Status::BackupMissing:
@@ -238,7 +239,7 @@ void generateResults(App& app) {
     keepFrameTimes(app, results, reportName, frameLogProblems);
 
     bool backupKept = false;
-    std::string restored = restoreConfig(app, backupKept);
+    std::string restored = restoreConfig(app, dataFolder, backupKept);
     if (backupKept) {
         // The benchmark's files stay with the backup, so Generate Results can
         // simply be pressed again.

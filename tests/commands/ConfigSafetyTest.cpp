@@ -177,6 +177,20 @@ TEST(ConfigSafety, FailedRestoreKeepsBackupAndRecordUntilAGenerateSucceeds) {
     EXPECT_FALSE(d.inData("dvl_setup.ini"));
 }
 
+TEST(ConfigSafety, GenerateLeavesABackupNamedInAnotherCaseAlone) {
+    // Only the file of exactly the backup's name is the backup; Generate
+    // Results takes that from its one listing of the data folder.
+    Desk d;
+    d.run();
+    d.gamePlays("game's own\n");
+    fs::rename(d.data() + "q3config.bak", d.data() + "Q3config.bak");
+    const std::string said = d.generate();
+    EXPECT_TRUE(has(said, "q3config.bak was not found, so q3config.cfg has not been restored.")) << said;
+    EXPECT_EQ(d.config(), "game's own\n");
+    EXPECT_EQ(d.dir.read("game/baseq3/Q3config.bak"), kUserConfig);
+    EXPECT_TRUE(fs::exists(d.dir / "app/User Results/dvl_120602_191502.txt"));
+}
+
 TEST(ConfigSafety, ExportThenUserEditThenRunThenGenerateKeepsTheEdit) {
     Desk d;
     d.run();
