@@ -9,7 +9,9 @@
 namespace dv {
 
 void PaneTabs::paintEvent(QPaintEvent* event) {
-    if (documentMode()) {  // no pane frame: the tab bar's base only
+    // In document mode there is no pane frame (the tab bar's base only), and
+    // other styles than Fusion are left to paint theirs whole as usual.
+    if (documentMode() || style()->name() != QLatin1String("fusion")) {
         QTabWidget::paintEvent(event);
         return;
     }
