@@ -79,12 +79,12 @@ ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& d
     return restoreFromBackup(profile, dataFolder.folder(), dataFolder.existsExact(profile.configBackup));
 }
 
-ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const std::string& dataPath) {
-    ConfigRestore out = restoreGameConfig(profile, dataPath);
+ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const FolderIndex& dataFolder) {
+    ConfigRestore out = restoreGameConfig(profile, dataFolder);
     // Without the mark a later RUN keeps the backup as the user's only copy:
     // the careful side, so a mark that cannot be written is not an error.
     if (out.status == ConfigRestore::Status::Restored)
-        writeTextFile(dataPath, kConfigRestoredMark, {profile.liveConfig});
+        writeTextFile(dataFolder.folder(), kConfigRestoredMark, {profile.liveConfig});
     return out;
 }
 

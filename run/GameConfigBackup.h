@@ -74,7 +74,7 @@ ConfigRestore restoreGameConfig(const GameProfile& profile, const FolderIndex& d
 // restoreGameConfig, then the restored mark beside the setup record, so that a
 // later RUN backs up the user's configuration afresh and a later Generate
 // Results does not put the older backup over the user's newer edits.
-ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const std::string& dataPath);
+ConfigRestore restoreGameConfigKeepingRecord(const GameProfile& profile, const FolderIndex& dataFolder);
 
 enum class CopyOutcome {
     Copied,

@@ -114,8 +114,9 @@ void exportToSpreadsheet(App& app) {
     const std::string& program = *located;
 
     const std::string& data = app.install.dataPath;
-    // Listed once for the record and every dump; restoring the configuration
-    // writes only the configuration and its mark, no file looked up here.
+    // Listed once for the record, the backup and every dump; restoring the
+    // configuration writes only the configuration and its mark, no file
+    // looked up here.
     const FolderIndex dataFolder(data);
     if (!dataFolder.existsExact(kSetupRecordName)) {
         app.say("Error - No results found");
@@ -129,7 +130,7 @@ void exportToSpreadsheet(App& app) {
         app.say(p.configBackup + " was already restored to " + p.liveConfig + " by an earlier export; " +
                 p.liveConfig + " has been left as it is.");
     } else {
-        ConfigRestore restored = restoreGameConfigKeepingRecord(p, data);
+        ConfigRestore restored = restoreGameConfigKeepingRecord(p, dataFolder);
         if (restored.status != ConfigRestore::Status::Restored) {
             app.say(kStopped + p.configBackup + " could not be restored to " + p.liveConfig + " (" + restored.reason +
                     ").");

@@ -177,18 +177,33 @@ TEST(ConfigSafety, FailedRestoreKeepsBackupAndRecordUntilAGenerateSucceeds) {
     EXPECT_FALSE(d.inData("dvl_setup.ini"));
 }
 
-TEST(ConfigSafety, GenerateLeavesABackupNamedInAnotherCaseAlone) {
+TEST(ConfigSafety, ABackupNamedInAnotherCaseIsLeftAlone) {
     // Only the file of exactly the backup's name is the backup; Generate
-    // Results takes that from its one listing of the data folder.
-    Desk d;
-    d.run();
-    d.gamePlays("game's own\n");
-    fs::rename(d.data() + "q3config.bak", d.data() + "Q3config.bak");
-    const std::string said = d.generate();
-    EXPECT_TRUE(has(said, "q3config.bak was not found, so q3config.cfg has not been restored.")) << said;
-    EXPECT_EQ(d.config(), "game's own\n");
-    EXPECT_EQ(d.dir.read("game/baseq3/Q3config.bak"), kUserConfig);
-    EXPECT_TRUE(fs::exists(d.dir / "app/User Results/dvl_120602_191502.txt"));
+    // Results and the export take that from their one listing of the data
+    // folder.
+    struct Case {
+        const char* command;
+        std::string (Desk::*press)();
+        const char* said;
+        const char* kept;  // what still holds the results afterwards
+    };
+    const Case cases[] = {
+        {"Generate Results", &Desk::generate, "q3config.bak was not found, so q3config.cfg has not been restored.",
+         "app/User Results/dvl_120602_191502.txt"},
+        {"export", &Desk::exportSheet, "Spreadsheet export stopped: q3config.bak could not be restored to q3config.cfg (cannot read ",
+         "game/baseq3/dvl_setup.ini"},
+    };
+    for (const Case& c : cases) {
+        Desk d;
+        d.run();
+        d.gamePlays("game's own\n");
+        fs::rename(d.data() + "q3config.bak", d.data() + "Q3config.bak");
+        const std::string said = (d.*c.press)();
+        EXPECT_TRUE(has(said, c.said)) << c.command << ": " << said;
+        EXPECT_EQ(d.config(), "game's own\n") << c.command;
+        EXPECT_EQ(d.dir.read("game/baseq3/Q3config.bak"), kUserConfig) << c.command;
+        EXPECT_TRUE(fs::exists(d.dir / c.kept)) << c.command;
+    }
 }
 
 TEST(ConfigSafety, ExportThenUserEditThenRunThenGenerateKeepsTheEdit) {
