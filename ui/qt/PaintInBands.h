@@ -34,8 +34,9 @@ inline void fillInBands(QPainter& painter, const QRect& area, const QColor& colo
 // along each side and to the rest (each also within any clip the painter
 // already had). A strip is rarely crossed by another widget, so its clip is a
 // plain rectangle and the lines go straight into the pixels. For a frame that
-// someone else paints (a style), whose lines cannot be drawn as fills; what
-// it fills must be opaque or low, since no strip is cut into bands.
+// someone else paints (a style), whose lines cannot be drawn as fills. The
+// pieces are not cut into bands: a tall translucent fill in paint() would
+// still be a span per row (an opaque one is written straight into the pixels).
 template <class Paint>
 void paintFrameInStrips(QPainter& painter, const QRect& area, int edge, Paint&& paint) {
     const auto piece = [&](const QRect& clip) {
