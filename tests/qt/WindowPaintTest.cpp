@@ -104,7 +104,9 @@ TEST(WindowPaint, TheWindowIsPaintedWithoutHelperThreads) {
             form.repaint();
         }
     }
-    for (const std::string& name : threadNames()) EXPECT_NE(name, "Thread (pooled)");
+    const std::vector<std::string> names = threadNames();
+    ASSERT_FALSE(names.empty()) << "no thread of this process was listed";
+    for (const std::string& name : names) EXPECT_NE(name, "Thread (pooled)");
 #endif
 }
 
