@@ -32,14 +32,21 @@ int decimalsOf(const std::string& text) {
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
+// How many cells of each row hold text: a lone text in its row may run on
+// over the columns to its right.
+std::map<int, int> filledCellsPerRow(const std::map<std::pair<int, int>, std::string>& cells) {
+    std::map<int, int> perRow;
+    for (const auto& [at, text] : cells)
+        if (!text.empty()) ++perRow[at.first];
+    return perRow;
+}
+
 } // namespace
 
 std::vector<SheetColumn> sheetColumns(const std::map<std::pair<int, int>, std::string>& cells) {
     // Cells alone in their row are headings that may run on over the empty
     // cells beside them; they do not widen their column.
-    std::map<int, int> perRow;
-    for (const auto& [at, text] : cells)
-        if (!text.empty()) ++perRow[at.first];
+    std::map<int, int> perRow = filledCellsPerRow(cells);
     std::vector<SheetColumn> columns;
     for (const auto& [at, text] : cells) {
         if (at.second < 0) continue;
@@ -70,9 +77,7 @@ double columnWidth(const std::vector<SheetColumn>& columns, int column) {
 
 int lastPrintedColumn(const std::map<std::pair<int, int>, std::string>& cells,
                       const std::vector<SheetColumn>& columns) {
-    std::map<int, int> perRow;
-    for (const auto& [at, text] : cells)
-        if (!text.empty()) ++perRow[at.first];
+    std::map<int, int> perRow = filledCellsPerRow(cells);
     int last = 0;
     for (const auto& [at, text] : cells) {
         if (at.second < 0 || text.empty()) continue;
@@ -91,9 +96,7 @@ int lastPrintedColumn(const std::map<std::pair<int, int>, std::string>& cells,
 
 double printedWidth(const std::map<std::pair<int, int>, std::string>& cells,
                     const std::vector<SheetColumn>& columns) {
-    std::map<int, int> perRow;
-    for (const auto& [at, text] : cells)
-        if (!text.empty()) ++perRow[at.first];
+    std::map<int, int> perRow = filledCellsPerRow(cells);
     double widest = 0;
     for (const auto& [at, text] : cells) {
         if (at.second < 0 || text.empty()) continue;
